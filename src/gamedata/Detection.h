@@ -1,0 +1,20 @@
+// Game detection: which game and file layout the current directory holds, and the
+// names of the four files the editor reads and writes. Set once at start-up.
+#pragma once
+#include <cstdint>
+#include <string>
+
+enum class GameVersionKind { V10, V11 };  // shown as 1.0 (maptemp, RLEW) and 1.1 (gamemaps, Carmack)
+
+extern GameVersionKind GameVersion;
+extern int16_t LevelCount;  // 10 until detection says otherwise
+extern bool SpearFlag;      // .SOD
+extern bool SpearDemoFlag;  // .SDM
+extern std::string GameExtension;  // with its dot, as found; may be empty
+extern std::string LevelDirectoryName;
+extern std::string LevelDataName;
+extern std::string MapDefineName;
+extern std::string ObjectDefineName;
+
+void DetectGameFiles();
+std::string UpperCase(const std::string& text);  // only a-z change

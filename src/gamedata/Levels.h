@@ -1,0 +1,28 @@
+// The level table and the reader of the level directory and level data files.
+// Every level stays compressed in memory exactly as stored; only one is expanded.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int MaxLevels = 60;
+constexpr int LevelHeaderSize = 38;
+constexpr int LevelNameSize = 16;
+
+struct PlaneBlock {
+  uint16_t Length = 0;
+  std::vector<uint8_t> Data;  // exactly Length bytes
+};
+
+struct LevelRecord {
+  std::array<PlaneBlock, 3> Planes;
+  uint16_t Width = 0;
+  uint16_t Height = 0;
+  std::string Name;  // at most 16 bytes; after reading, the whole field, zeros included
+};
+
+// Entries 1..LevelCount are used; index 0 is never touched.
+extern std::array<LevelRecord, MaxLevels + 1> LevelTable;
+
+void ReadLevels();

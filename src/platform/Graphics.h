@@ -1,0 +1,47 @@
+// The 640x480 16-colour screen and its drawing operations.
+// Owns the screen buffer of colour numbers and the drawing state (colour, fill).
+// Drawing goes straight into the buffer; the backend presents it.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// One colour number (0-15) per pixel, row by row.
+extern uint8_t Screen[ScreenHeight][ScreenWidth];
+
+// Bumped by every drawing operation, even one that is clipped away entirely:
+// "something was drawn since the previous poll".
+extern uint32_t DrawCount;
+// Position-weighted sum over all pixels, kept up to date by every pixel write:
+// equal checksums mean (in practice) equal screen contents.
+extern uint64_t ScreenChecksum;
+
+constexpr int SolidFill = 1;       // every pixel in the fill colour
+constexpr int InterleaveFill = 9;  // rows alternate 0xCC / 0x33, anchored to the screen
+
+void SetColour(int colour);
+int CurrentColour();
+void SetFill(int pattern, int colour);
+
+void Bar(int x1, int y1, int x2, int y2);        // filled, inclusive corners, fill setting
+void Rectangle(int x1, int y1, int x2, int y2);  // one-pixel outline in the drawing colour
+void Line(int x1, int y1, int x2, int y2);       // both end points included
+void PutPixel(int x, int y, int colour);         // drawing colour unchanged
+// 8x8 code page 437 text, only set pixels painted in the drawing colour.
+void OutTextXY(int x, int y, std::string_view text);
+// 8x16 glyph, set pixels in fg and clear pixels in bg (console text on the graphics screen).
+void DrawConsoleGlyph(int x, int y, uint8_t ch, int fg, int bg);
+
+// The screen to colour 0, drawing state to colour 15 and solid fill 15.
+void ClearScreen();
+
+// The graphics driver interface the start-up code uses.
+constexpr int VgaDriver = 9;
+constexpr int VgaHighMode = 2;
+int RegisterVgaDriver();  // >= 0 on success, negative on failure
+// Opens the 640x480 screen (cleared to 0). 0 on success, a negative code on failure.
+int OpenGraphicsScreen(int driver, int mode);
+const char* GraphicsErrorText(int code);
+extern bool GraphicsOn;

@@ -1,0 +1,11 @@
+// Telling an idle poll (the editor is waiting) from a poll in the middle of drawing.
+// Shared by both backends: the sdl backend waits for events only on idle polls, the
+// headless backend advances its script only on idle polls.
+#pragma once
+#include "platform/Backend.h"
+
+// Call once per poll. Idle when nothing was drawn since the previous poll of any kind,
+// or, for a mouse poll, when the screen's contents are unchanged since the previous
+// mouse poll (a loop that repaints the same picture while a button is held is waiting
+// all the same). A keyboard poll in the middle of drawing is never idle.
+bool PollIsIdle(PollKind kind);

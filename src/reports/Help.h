@@ -1,0 +1,4 @@
+// The help screen over the map area.
+#pragma once
+
+void ShowHelpScreen();
