@@ -1,0 +1,252 @@
+// The level loop and the event loop: one level at a time, every pass polling the mouse
+// and the keyboard, handing the pointer to the region it lies in and the key to its
+// command. Owns CurrentLevel, the quit and level-change flags and the pointer memory.
+#include "shell/EditorLoop.h"
+
+#include "display/Grid.h"
+#include "display/Legend.h"
+#include "display/Panels.h"
+#include "editing/CellEditing.h"
+#include "editing/FloorFiles.h"
+#include "editing/MemoryBuffer.h"
+#include "gamedata/Codecs.h"
+#include "gamedata/Detection.h"
+#include "gamedata/LevelWriter.h"
+#include "gamedata/Levels.h"
+#include "gamedata/Planes.h"
+#include "platform/Graphics.h"
+#include "platform/Keyboard.h"
+#include "reports/Help.h"
+#include "reports/MapCheck.h"
+#include "shell/Input.h"
+
+int16_t CurrentLevel = 0;
+bool QuitRequested = false;
+bool LevelChangePending = false;
+int16_t PointerX = 0, PointerY = 0;
+int16_t PrevPointerX = 0, PrevPointerY = 0;
+
+static void FillBlack(int x1, int y1, int x2, int y2) {
+  SetFill(SolidFill, 0);
+  Bar(x1, y1, x2, y2);
+}
+
+static void SaveAndQuit() {
+  QuitRequested = true;
+  PackCurrentLevel();
+  WriteLevels();
+}
+
+void AskQuitQuestion() {
+  FillBlack(0, 460, 462, 479);
+  SetColour(14);
+  OutTextXY(0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor");
+  switch (WaitYesNoEsc()) {
+    case 'Y':
+    case 'y':
+      SaveAndQuit();
+      break;
+    case 'N':
+    case 'n':
+      QuitRequested = true;
+      break;
+    default:
+      DrawButtonLines();
+      break;
+  }
+}
+
+static void DispatchExtendedKey(uint8_t scan) {
+  switch (scan) {
+    case ScanF1: ShowHelpScreen(); break;
+    case ScanF2: WriteFloorFile(); break;
+    case ScanF3: ReadFloorFile(); break;
+    case ScanF4: ClearObjects(); break;
+    case ScanF5: ClearFloor(); break;
+    case ScanF6: MemorizeLevel(); break;
+    case ScanF7: ExchangeLevel(); break;
+    case ScanF8: TransferLevel(); break;
+    case ScanF11: QuitRequested = true; break;
+    case ScanF12: SaveAndQuit(); break;
+    case ScanHome:
+      LegendTop = 0;
+      ScrollLegendUp(true);
+      break;
+    case ScanUp: ScrollLegendUp(true); break;
+    case ScanPgUp:
+      PackCurrentLevel();
+      CurrentLevel++;
+      break;
+    case ScanLeft: ShiftLegendNames(-1); break;
+    case ScanRight: ShiftLegendNames(+1); break;
+    case ScanEnd:
+      LegendTop = 1000;
+      ScrollLegendDown(true);
+      break;
+    case ScanDown: ScrollLegendDown(true); break;
+    case ScanPgDn:
+      PackCurrentLevel();
+      CurrentLevel--;
+      break;
+    case ScanIns: ScrollLegendUp(false); break;
+    case ScanDel: ScrollLegendDown(false); break;
+    default: break;  // F9, F10 and every other key do nothing
+  }
+}
+
+static void DispatchPlainKey(uint8_t key) {
+  switch (key) {
+    case ' ': ToggleEditMode(); break;
+    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+      SelectDisplayGroup(key - '0');
+      RedrawGrid();
+      break;
+    case 'A': case 'a':
+      ShowAllObjects();
+      RedrawGrid();
+      break;
+    case 'C': case 'c': MapCheck(); break;
+    case 'F': case 'f':
+      ToggleFloorCodes();
+      RedrawGrid();
+      break;
+    case 'G': case 'g':
+      FrameColour = 14;
+      FullRedraw(14);
+      SetEditMode(EditModeKind::LVL);
+      break;
+    case 'N': case 'n': RenameLevel(); break;
+    case 'O': case 'o':
+      ToggleObjects();
+      RedrawGrid();
+      break;
+    case 'Q': case 'q': AskQuitQuestion(); break;
+    case 'V': case 'v': ShowVersionLine(); break;
+    default: break;  // Esc, Enter, Backspace, L, W, R, M, E, T, I ... do nothing
+  }
+}
+
+// The toggle boxes of status row 2, in the order F A O 1..9.
+static void ToggleBoxOperation(int box) {
+  if (box == 0) ToggleFloorCodes();
+  else if (box == 1) ShowAllObjects();
+  else if (box == 2) ToggleObjects();
+  else SelectDisplayGroup(box - 2);
+}
+
+static void EndSingleItemScreen() {
+  FillBlack(252, 460, 461, 479);
+  SetColour(12);
+  OutTextXY(252, 460, "Press Esc to Exit Screen");
+  WaitForEsc();
+  SetColour(15);
+  MapFilterValue = 0;
+  ObjFilterValue = 0;
+  ShowAllObjects();
+  FrameColour = 15;
+  FullRedraw(15);
+  LastKey = 0;
+}
+
+void EventLoop() {
+  for (;;) {
+    if (FrameColour == 13) EndSingleItemScreen();
+
+    ReadMouse();
+    PointerX = MouseState.X;
+    PointerY = MouseState.Y;
+    if (PointerX == PrevPointerX && PointerY == PrevPointerY && !KeyWaiting() &&
+        MouseState.Buttons == 0 && !CloseRequested)
+      continue;
+    PrevPointerX = PointerX;
+    PrevPointerY = PointerY;
+
+    if (PointInRect(6, 6, 453, 453, PointerX, PointerY)) {
+      TrackMapArea();
+      PointerX = MouseState.X;
+      PointerY = MouseState.Y;
+    } else {
+      HidePointer();
+      FillBlack(252, 460, 458, 479);
+      FillBlack(468, 470, 639, 479);
+      ShowPointer();
+    }
+
+    if (PointInRect(514, 312, 548, 331, PointerX, PointerY) && LeftOrRightOnly()) {
+      HidePointer();
+      if (EditMode == EditModeKind::LVL) {
+        LevelChangePending = true;
+        PackCurrentLevel();
+      }
+      ToggleEditMode();
+      ShowPointer();
+    }
+    if (PointInRect(549, 312, 573, 331, PointerX, PointerY) && LeftOrRightOnly())
+      ScrollLegendUp(MouseState.Buttons == 1);
+    if (PointInRect(575, 312, 637, 331, PointerX, PointerY) && LeftOrRightOnly())
+      ScrollLegendDown(MouseState.Buttons == 1);
+    if (LeftOrRightOnly()) {
+      for (int box = 0; box < 12; box++) {
+        if (PointInRect(467 + 12 * box, 333, 476 + 12 * box, 348, PointerX, PointerY)) {
+          // One press acts once, as the mode and scroll boxes do: act on the release.
+          WaitButtonsReleased();
+          ToggleBoxOperation(box);
+        }
+      }
+    }
+    if (MouseState.Buttons == 4) ToggleEditMode();
+    if (PointInRect(467, 4, 634, 307, PointerX, PointerY)) LegendPointing();
+
+    uint8_t key = 0;
+    bool extended = false;
+    if (KeyWaiting()) {
+      ExtendedKey = false;
+      LastKey = ReadKeyByte();
+      if (LastKey == 0) {
+        ExtendedKey = true;
+        LastKey = ReadKeyByte();
+      }
+      key = LastKey;
+      extended = ExtendedKey;
+      HidePointer();
+      if (extended) DispatchExtendedKey(key);
+      else DispatchPlainKey(key);
+      ShowPointer();
+    }
+    if (CloseRequested && !QuitRequested) {
+      // Closing the window never drops edits silently: it asks the quit question.
+      CloseRequested = false;
+      HidePointer();
+      AskQuitQuestion();
+      ShowPointer();
+    }
+
+    // The level keys are judged by the key that was dispatched, not by what a prompt
+    // run by that key left in LastKey.
+    if (QuitRequested || LevelChangePending ||
+        (extended && (key == ScanPgUp || key == ScanPgDn)))
+      return;
+  }
+}
+
+void LevelLoop() {
+  for (;;) {
+    PrevPointerX = 0;
+    PrevPointerY = 0;
+    LastShownCell = CellPosition{};
+    LevelChangePending = false;
+    LastKey = 0;
+    FrameColour = 15;
+    SetColour(15);
+    HidePointer();
+    UnpackPlane(LevelTable[CurrentLevel].Planes[0], MapPlane);
+    UnpackPlane(LevelTable[CurrentLevel].Planes[1], ObjectPlane);
+    SetEditMode(EditModeKind::MAP);
+    FullRedraw(15);
+    ShowPointer();
+    EventLoop();
+    if (CurrentLevel == 0) CurrentLevel = LevelCount;
+    if (CurrentLevel == LevelCount + 1) CurrentLevel = 1;
+    if (QuitRequested) return;
+  }
+}
