@@ -1,0 +1,189 @@
+// The map grid: every cell's map and object layer drawn under the display filter,
+// and the toggle commands that change the filter. Owns the DisplayFilter state.
+#include "display/Grid.h"
+
+#include "display/Glyphs.h"
+#include "display/Legend.h"
+#include "display/Panels.h"
+#include "gamedata/Defines.h"
+#include "gamedata/Detection.h"
+#include "gamedata/Planes.h"
+#include "platform/Graphics.h"
+#include "reports/Statistics.h"
+#include "shell/Input.h"
+
+bool ObjectsVisible = true;
+bool FloorCodesVisible = false;
+bool ShowLevel1Guards = false;
+bool ShowLevel3Guards = false;
+bool ShowLevel4Guards = false;
+bool ShowBosses = false;
+bool ShowTreasure = false;
+bool ShowSupplies = false;
+int16_t MapFilterValue = 0;
+int16_t ObjFilterValue = 0;
+
+static bool InRange(unsigned v, unsigned lo, unsigned hi) {
+  return v >= lo && v <= hi;
+}
+
+bool IsFloorCode(uint16_t mapValue) {
+  return InRange(mapValue & 0xFF, 106, 143);
+}
+
+bool AnyDisplayGroup() {
+  return ShowLevel1Guards || ShowLevel3Guards || ShowLevel4Guards || ShowBosses || ShowTreasure ||
+         ShowSupplies;
+}
+
+static bool IsLevel1Guard(uint16_t v) {
+  const unsigned b = v & 0xFF;
+  return InRange(b, 108, 133) || InRange(b, 138, 141) || InRange(b, 216, 223) ||
+         InRange(v, 260, 264);
+}
+
+static bool IsLevel3Guard(uint16_t v) {
+  const unsigned b = v & 0xFF;
+  return InRange(b, 144, 159) || InRange(b, 162, 169) || InRange(b, 174, 177) ||
+         InRange(b, 234, 241);
+}
+
+static bool IsLevel4Guard(uint16_t v) {
+  const unsigned b = v & 0xFF;
+  return InRange(b, 180, 195) || InRange(b, 198, 205) || InRange(b, 210, 213) ||
+         InRange(v, 252, 259);
+}
+
+static bool IsBoss(uint16_t v) {
+  const unsigned b = v & 0xFF;
+  if ((SpearFlag || SpearDemoFlag) && (b == 106 || b == 107)) return true;
+  switch (b) {
+    case 125:
+    case 142:
+    case 143:
+    case 160:
+    case 161:
+    case 178:
+    case 179:
+    case 196:
+    case 197:
+    case 214:
+    case 215:
+      return true;
+    default:
+      return InRange(b, 224, 227);
+  }
+}
+
+static bool IsTreasure(uint16_t v) {
+  return InRange(v & 0xFF, 52, 56);
+}
+
+static bool IsSupply(uint16_t v) {
+  const unsigned b = v & 0xFF;
+  return b == 29 || InRange(b, 47, 51) || b == 56 || b == 72 || b == 78;
+}
+
+bool InSelectedGroups(uint16_t v) {
+  return (ShowLevel1Guards && IsLevel1Guard(v)) || (ShowLevel3Guards && IsLevel3Guard(v)) ||
+         (ShowLevel4Guards && IsLevel4Guard(v)) || (ShowBosses && IsBoss(v)) ||
+         (ShowTreasure && IsTreasure(v)) || (ShowSupplies && IsSupply(v));
+}
+
+bool SingleItemDisplayActive() {
+  return FrameColour == 13 && (MapFilterValue > 0 || ObjFilterValue > 0);
+}
+
+static void DrawGridCell(int x, int y, bool singleItem) {
+  const int idx = CellIndex(x, y);
+  if (singleItem) {
+    if (EditMode == EditModeKind::MAP) {
+      if (MapPlane[idx] == static_cast<uint16_t>(MapFilterValue))
+        DrawCell(x, y, MapCode(MapPlane[idx]));
+    } else if (ObjectPlane[idx] == static_cast<uint16_t>(ObjFilterValue)) {
+      DrawCell(x, y, ObjectCode(ObjectPlane[idx]));
+    }
+    return;
+  }
+  const uint16_t m = MapPlane[idx];
+  if (FloorCodesVisible || !IsFloorCode(m)) DrawCell(x, y, MapCode(m));
+  if (!ObjectsVisible) return;
+  const uint16_t o = ObjectPlane[idx];
+  if (!AnyDisplayGroup() || InSelectedGroups(o)) DrawCell(x, y, ObjectCode(o));
+}
+
+// Rows from the bottom up, each from left to right; stops after any cell but the last
+// when a key is waiting, leaving the key unread.
+void RedrawGrid() {
+  HidePointer();
+  const bool singleItem = SingleItemDisplayActive();
+  for (int y = PlaneSide - 1; y >= 0; --y) {
+    for (int x = 0; x < PlaneSide; ++x) {
+      SetFill(SolidFill, 0);
+      const int px = GridLeft + CellSize * x;
+      const int py = GridTop + CellSize * y;
+      Bar(px, py, px + CellSize - 1, py + CellSize - 1);
+      DrawGridCell(x, y, singleItem);
+      if (x == PlaneSide - 1 && y == 0) break;
+      if (KeyWaiting()) {
+        ShowPointer();
+        return;
+      }
+    }
+  }
+  ShowPointer();
+}
+
+void UpdateFilterPanels() {
+  MapFilterValue = 0;
+  ObjFilterValue = 0;
+  DrawStatusBar(FrameColour);
+  ShowStatistics();
+}
+
+void SelectDisplayGroup(int n) {
+  // L1, L3, L4, bosses, treasure, supplies for selections 1-9.
+  static const bool Selections[9][6] = {
+      {true, false, false, false, false, false}, {true, true, false, false, false, false},
+      {false, true, false, false, false, false}, {false, false, true, false, false, false},
+      {true, true, true, false, false, false},   {false, false, false, true, false, false},
+      {true, true, true, true, false, false},    {false, false, false, false, true, false},
+      {false, false, false, false, false, true},
+  };
+  if (n < 1 || n > 9) return;
+  const bool* s = Selections[n - 1];
+  HidePointer();
+  ObjectsVisible = true;
+  ShowLevel1Guards = s[0];
+  ShowLevel3Guards = s[1];
+  ShowLevel4Guards = s[2];
+  ShowBosses = s[3];
+  ShowTreasure = s[4];
+  ShowSupplies = s[5];
+  StatisticsShown = true;
+  UpdateFilterPanels();
+  ShowPointer();
+}
+
+void ShowAllObjects() {
+  HidePointer();
+  ObjectsVisible = true;
+  ShowLevel1Guards = ShowLevel3Guards = ShowLevel4Guards = false;
+  ShowBosses = ShowTreasure = ShowSupplies = false;
+  UpdateFilterPanels();
+  ShowPointer();
+}
+
+void ToggleObjects() {
+  HidePointer();
+  ObjectsVisible = !ObjectsVisible;
+  UpdateFilterPanels();
+  ShowPointer();
+}
+
+void ToggleFloorCodes() {
+  HidePointer();
+  FloorCodesVisible = !FloorCodesVisible;
+  UpdateFilterPanels();
+  ShowPointer();
+}
