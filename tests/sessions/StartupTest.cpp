@@ -27,7 +27,6 @@ TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
   fs::path dir = MakeTempDir("nogame");
   RunResult run = RunPlayer(dir, "text banner.txt\nkey Enter\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::string banner = ReadBytes(dir / "banner.txt").size() ? std::string() : std::string();
   size_t title = LineIndex(run.out, "                         Orvanel Editor");
   size_t version = LineIndex(run.out, "                               Version: 9.0.1-QX");
   size_t press = LineIndex(run.out, "                  +-+-+-+ Press any key to continue +-+-+-+");
@@ -48,10 +47,10 @@ TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
   EXPECT_EQ(run.out.find("Reading GameMaps"), std::string::npos);
 
   // The title banner is on the text screen while the editor waits for the key.
-  std::string text(ReadBytes(dir / "banner.txt").begin(), ReadBytes(dir / "banner.txt").end());
+  std::vector<uint8_t> bytes = ReadBytes(dir / "banner.txt");
+  std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Orvanel Editor"), std::string::npos) << text;
   EXPECT_NE(text.find("Press any key to continue"), std::string::npos);
-  (void)banner;
 }
 
 TEST(Startup, WithoutAKeyTheBannerWaits) {
