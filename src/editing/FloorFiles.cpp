@@ -1,0 +1,133 @@
+// Floor files: one level's map plane and object plane, raw, 8192 bytes each, values
+// little-endian and column-major. Writing replaces the file whole or not at all;
+// reading fills the memory buffer only from a file that held both planes.
+#include "editing/FloorFiles.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "display/Grid.h"
+#include "display/Panels.h"
+#include "editing/MemoryBuffer.h"
+#include "editing/TextEntry.h"
+#include "gamedata/Levels.h"
+#include "gamedata/Planes.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "reports/Statistics.h"
+#include "shell/EditorLoop.h"
+#include "shell/Input.h"
+
+constexpr int PlaneBytes = FloorFileSize / 2;
+using PlaneBytesBlock = std::array<uint8_t, PlaneBytes>;
+
+static void PlaneToBytes(const TilePlane& plane, PlaneBytesBlock& bytes) {
+  for (int i = 0; i < PlaneCells; ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(plane[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(plane[i] >> 8);
+  }
+}
+
+static void BytesToPlane(const PlaneBytesBlock& bytes, TilePlane& plane) {
+  for (int i = 0; i < PlaneCells; ++i) {
+    plane[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
+}
+
+static void ClearPromptArea() {
+  SetFill(SolidFill, 0);
+  Bar(180, 460, 461, 479);
+}
+
+static void ShowPromptTitle(const char* title) {
+  ClearPromptArea();
+  SetColour(13);
+  OutTextXY(180, 460, title);
+}
+
+// The pause after a floor-file message: any key, an extended key read whole.
+static void PressKeyToContinue() {
+  OutTextXY(6, 76, "Press any key to continue . . .");
+  if (ReadKeyByte() == 0) ReadKeyByte();
+}
+
+// Writes both planes to a replacement of name; true when it is in place.
+static bool WritePlanes(const std::string& name) {
+  DosFile file;
+  if (CreateReplacement(file, name) != 0) return false;
+  PlaneBytesBlock bytes;
+  PlaneToBytes(MapPlane, bytes);
+  bool whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
+  if (whole) {
+    PlaneToBytes(ObjectPlane, bytes);
+    whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
+  }
+  if (!whole || FinishReplacement(file) != 0 || CommitReplacement(file) != 0) {
+    DiscardReplacement(file);
+    return false;
+  }
+  return true;
+}
+
+void WriteFloorFile() {
+  ShowPromptTitle("Writing Floor File");
+  std::string name;
+  EnterTextLine(name, 12, TextEntryMode::FileNameEntry);
+  if (name != "ABORT") {
+    SetColour(15);
+    OutTextXY(6, 56, WritePlanes(name) ? "Floor file written." : "Error writing floor file.");
+    PressKeyToContinue();
+  }
+  RedrawGrid();
+  ClearPromptArea();
+}
+
+// Reads both planes of name; true only when both were read whole. The planes are
+// read into a scratch pair so that a short file leaves the buffer as it was.
+static bool ReadPlanes(const std::string& name, LevelPlanes& planes) {
+  DosFile file;
+  if (OpenExistingFile(file, name, false) != 0) return false;
+  PlaneBytesBlock bytes;
+  bool whole = ReadFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
+  if (whole) {
+    BytesToPlane(bytes, planes.Map);
+    whole = ReadFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
+    if (whole) BytesToPlane(bytes, planes.Objects);
+  }
+  CloseFile(file);
+  return whole;
+}
+
+void ReadFloorFile() {
+  ShowPromptTitle("Reading Floor File");
+  std::string name;
+  EnterTextLine(name, 12, TextEntryMode::FileNameEntry);
+  if (name != "ABORT") {
+    SetColour(15);
+    static LevelPlanes planes;
+    if (ReadPlanes(name, planes)) {
+      MemoryBuffer = planes;
+      BufferFull = true;
+      BufferIndicator = true;
+      OutTextXY(6, 56, "Floor file read.  Use \"E\" or \"T\" command to insert.");
+    } else {
+      OutTextXY(6, 56, "Error reading floor file.");
+    }
+    PressKeyToContinue();
+    DrawStatusBar(FrameColour);
+  }
+  RedrawGrid();
+  ClearPromptArea();
+  ShowStatistics();
+}
+
+void RenameLevel() {
+  if (CurrentLevel < 1 || CurrentLevel > MaxLevels) return;
+  std::string name = LevelTable[CurrentLevel].Name;
+  if (!EnterTextLine(name, LevelNameSize, TextEntryMode::MapNameEntry)) {
+    LevelTable[CurrentLevel].Name = name.substr(0, LevelNameSize);
+  }
+  RedrawGrid();
+  DrawLevelName();
+}

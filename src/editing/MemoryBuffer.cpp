@@ -1,0 +1,100 @@
+// The memory buffer, one level's two planes kept for the whole run, and the commands
+// that memorize, exchange, transfer and clear levels.
+// Owns MemoryBuffer, BufferFull and BufferIndicator.
+#include "editing/MemoryBuffer.h"
+
+#include <utility>
+
+#include "display/Grid.h"
+#include "display/Legend.h"
+#include "display/Panels.h"
+#include "editing/CellEditing.h"
+#include "platform/Graphics.h"
+#include "reports/Statistics.h"
+#include "shell/Input.h"
+
+LevelPlanes MemoryBuffer;
+bool BufferFull = false;
+bool BufferIndicator = false;
+
+void MemorizeLevel() {
+  BufferFull = true;
+  MemoryBuffer.Map = MapPlane;
+  MemoryBuffer.Objects = ObjectPlane;
+  BufferIndicator = true;
+  DrawStatusBar(FrameColour);
+  ShowStatistics();
+}
+
+void ExchangeLevel() {
+  if (BufferFull) {
+    std::swap(ObjectPlane, MemoryBuffer.Objects);
+    std::swap(MapPlane, MemoryBuffer.Map);
+    BufferIndicator = true;
+    RedrawGrid();
+  }
+  DrawStatusBar(FrameColour);
+  ShowStatistics();
+}
+
+void TransferLevel() {
+  if (BufferFull) {
+    ObjectPlane = MemoryBuffer.Objects;
+    MapPlane = MemoryBuffer.Map;
+    BufferIndicator = false;
+    RedrawGrid();
+  }
+  DrawStatusBar(FrameColour);
+  ShowStatistics();
+}
+
+static void ClearPromptArea() {
+  SetFill(SolidFill, 0);
+  Bar(180, 460, 461, 479);
+}
+
+// Shows question on the status line; true when it was answered with Y or y.
+static bool AskClearQuestion(const char* question) {
+  ClearPromptArea();
+  SetColour(13);
+  OutTextXY(180, 460, question);
+  const uint8_t answer = WaitYesNoEsc();
+  return answer == 'Y' || answer == 'y';
+}
+
+void ClearObjects() {
+  if (AskClearQuestion("Clear Map Objects [Y/N/ESC]:")) {
+    HidePointer();
+    ObjectPlane.fill(0);
+    RedrawGrid();
+    ShowStatistics();
+    ShowPointer();
+  }
+  ClearPromptArea();
+  ShowStatistics();
+}
+
+// A Y in OBJ or LVL mode changes nothing: the wipe fills the map plane, which is
+// only edited in MAP mode.
+void ClearFloor() {
+  if (AskClearQuestion("Clear Floor [Y/N/ESC]:") && EditMode == EditModeKind::MAP) {
+    FillLevel(LeftMapValue);
+  }
+  ClearPromptArea();
+  ShowStatistics();
+}
+
+void FillLevel(uint16_t value) {
+  HidePointer();
+  MapPlane.fill(value);
+  ObjectPlane.fill(0);
+  for (int i = 0; i < PlaneSide; ++i) {
+    MapPlane[CellIndex(i, 0)] = 1;
+    MapPlane[CellIndex(i, PlaneSide - 1)] = 1;
+    MapPlane[CellIndex(0, i)] = 1;
+    MapPlane[CellIndex(PlaneSide - 1, i)] = 1;
+  }
+  RedrawGrid();
+  ShowStatistics();
+  ShowPointer();
+}
