@@ -11,6 +11,7 @@ struct DosFile {
   std::FILE* handle = nullptr;
   std::string path;      // the entry on disk (its own letter case)
   std::string tempPath;  // replacement being written; empty for an opened file
+  int lastAccess = 0;    // 1 read, 2 write: the stream is repositioned between the two
 };
 
 // First entry of the current directory matching pattern ("maptemp.*"; * and ?),

@@ -41,6 +41,8 @@ void ClearScreen();
 constexpr int VgaDriver = 9;
 constexpr int VgaHighMode = 2;
 int RegisterVgaDriver();  // >= 0 on success, negative on failure
+// The code a backend returns when it cannot show the graphics screen.
+constexpr int GraphicsNoWindow = -11;
 // Opens the 640x480 screen (cleared to 0). 0 on success, a negative code on failure.
 int OpenGraphicsScreen(int driver, int mode);
 const char* GraphicsErrorText(int code);

@@ -1,6 +1,7 @@
 // The keyboard as the editor sees it: a queue of DOS key bytes (a character code, or
 // 0 followed by a scan code) and the two BIOS shift-flag bytes. Backends fill both.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Scan codes of the keys without a character.
@@ -18,6 +19,9 @@ extern uint8_t KeyboardFlags2;
 // Backend side: append one byte / one extended key (0, scan) to the queue.
 void KeyboardPushByte(uint8_t byte);
 void KeyboardPushExtended(uint8_t scan);
+// Bytes waiting in the queue, and emptying it (backends and tests).
+size_t KeyboardQueued();
+void KeyboardFlush();
 
 // Editor side. KeyboardHit never blocks; KeyboardRead waits until a byte is there.
 bool KeyboardHit();

@@ -1,0 +1,179 @@
+// The 640x480 16-colour screen buffer and the drawing operations on it.
+// Owns Screen, the drawing state, DrawCount, ScreenChecksum and GraphicsOn.
+// Every pixel write goes through Plot, which keeps the checksum up to date.
+#include "platform/Graphics.h"
+
+#include <algorithm>
+
+#include "platform/Backend.h"
+#include "platform/Font.h"
+
+uint8_t Screen[ScreenHeight][ScreenWidth];
+uint32_t DrawCount = 0;
+uint64_t ScreenChecksum = 0;
+bool GraphicsOn = false;
+
+static int drawColour = 15;
+static int fillPattern = SolidFill;
+static int fillColour = 15;
+
+constexpr uint8_t InterleaveRows[8] = {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33};
+
+// A well-mixed 64-bit weight for each pixel position (splitmix64 finaliser).
+static inline uint64_t PixelWeight(uint32_t index) {
+  uint64_t z = index + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+static inline void Plot(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
+  uint8_t& pixel = Screen[y][x];
+  uint8_t value = static_cast<uint8_t>(colour & 15);
+  if (pixel == value) return;
+  ScreenChecksum += PixelWeight(static_cast<uint32_t>(y * ScreenWidth + x)) *
+                    static_cast<uint64_t>(static_cast<int>(value) - static_cast<int>(pixel));
+  pixel = value;
+}
+
+void SetColour(int colour) { drawColour = colour & 15; }
+int CurrentColour() { return drawColour; }
+
+void SetFill(int pattern, int colour) {
+  fillPattern = pattern;
+  fillColour = colour & 15;
+}
+
+void Bar(int x1, int y1, int x2, int y2) {
+  ++DrawCount;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, ScreenWidth - 1);
+  y2 = std::min(y2, ScreenHeight - 1);
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      int colour = fillColour;
+      if (fillPattern == InterleaveFill) {
+        colour = (InterleaveRows[y & 7] >> (7 - (x & 7))) & 1 ? fillColour : 0;
+      } else if (fillPattern == 0) {
+        colour = 0;  // the empty fill draws in the background colour
+      }
+      Plot(x, y, colour);
+    }
+  }
+}
+
+static void DrawLine(int x1, int y1, int x2, int y2) {
+  int dx = x2 > x1 ? x2 - x1 : x1 - x2;
+  int dy = y2 > y1 ? y2 - y1 : y1 - y2;
+  int sx = x1 < x2 ? 1 : -1;
+  int sy = y1 < y2 ? 1 : -1;
+  int err = dx - dy;
+  for (;;) {
+    Plot(x1, y1, drawColour);
+    if (x1 == x2 && y1 == y2) break;
+    int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x1 += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  ++DrawCount;
+  DrawLine(x1, y1, x2, y1);
+  DrawLine(x1, y2, x2, y2);
+  DrawLine(x1, y1, x1, y2);
+  DrawLine(x2, y1, x2, y2);
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  ++DrawCount;
+  DrawLine(x1, y1, x2, y2);
+}
+
+void PutPixel(int x, int y, int colour) {
+  ++DrawCount;
+  Plot(x, y, colour);
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  ++DrawCount;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t* glyph = Font8x8[static_cast<uint8_t>(text[i])];
+    int left = x + 8 * static_cast<int>(i);
+    if (left >= ScreenWidth) break;
+    for (int row = 0; row < 8; ++row) {
+      uint8_t bits = glyph[row];
+      for (int col = 0; col < 8; ++col) {
+        if (bits & (0x80 >> col)) Plot(left + col, y + row, drawColour);
+      }
+    }
+  }
+}
+
+void DrawConsoleGlyph(int x, int y, uint8_t ch, int fg, int bg) {
+  ++DrawCount;
+  const uint8_t* glyph = Font8x16[ch];
+  for (int row = 0; row < 16; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      Plot(x + col, y + row, glyph[row] & (0x80 >> col) ? fg : bg);
+    }
+  }
+}
+
+void ClearScreen() {
+  ++DrawCount;
+  std::fill(&Screen[0][0], &Screen[0][0] + ScreenWidth * ScreenHeight, uint8_t{0});
+  ScreenChecksum = 0;
+  drawColour = 15;
+  fillPattern = SolidFill;
+  fillColour = 15;
+}
+
+// Error codes of the graphics driver interface.
+constexpr int GraphicsInvalidDriver = -4;
+constexpr int GraphicsInvalidMode = -10;
+
+int RegisterVgaDriver() { return VgaDriver; }
+
+int OpenGraphicsScreen(int driver, int mode) {
+  if (driver != VgaDriver) return GraphicsInvalidDriver;
+  if (mode != VgaHighMode) return GraphicsInvalidMode;
+  int result = BackendOpenGraphics();
+  if (result < 0) return result;
+  ClearScreen();
+  GraphicsOn = true;
+  return 0;
+}
+
+const char* GraphicsErrorText(int code) {
+  switch (code) {
+    case 0:
+      return "No error";
+    case -1:
+      return "Graphics not initialized";
+    case -2:
+      return "Graphics hardware not detected";
+    case -3:
+      return "Device driver file not found";
+    case GraphicsInvalidDriver:
+      return "Invalid device driver";
+    case -5:
+      return "Not enough memory to load driver";
+    case GraphicsInvalidMode:
+      return "Invalid graphics mode for selected driver";
+    case GraphicsNoWindow:
+      return "Cannot open a window for the graphics screen";
+    default:
+      return "Graphics error";
+  }
+}
