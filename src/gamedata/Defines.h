@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 constexpr int MapValueCount = 251;     // map values 0..250
@@ -19,7 +20,7 @@ extern std::array<DefineEntry, MapValueCount> MapDefines;
 extern std::array<DefineEntry, ObjectValueCount> ObjectDefines;
 extern std::array<uint16_t, MapValueCount> MapLegendList;
 extern std::array<uint16_t, ObjectValueCount> ObjectLegendList;
-extern int16_t MapLegendCount;     // index of the last entry, -1 when empty
+extern int16_t MapLegendCount;  // index of the last entry, -1 when empty
 extern int16_t ObjectLegendCount;
 
 void LoadDefineFiles();
@@ -33,3 +34,9 @@ const std::string& MapCode(uint16_t value);
 const std::string& ObjectCode(uint16_t value);
 std::string MapItemName(uint16_t value);
 std::string ObjectItemName(uint16_t value);
+
+// The line reader behind LoadDefineFiles: the lines of a define file's bytes fill table
+// and legend in file order, counting from legendCount. Lines whose value lies beyond
+// the table, and lines beyond the legend's capacity, are ignored.
+void ParseDefineText(const std::string& bytes, std::span<DefineEntry> table,
+                     std::span<uint16_t> legend, int16_t& legendCount);

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
-enum class GameVersionKind { V10, V11 };  // shown as 1.0 (maptemp, RLEW) and 1.1 (gamemaps, Carmack)
+enum class GameVersionKind {
+  V10,
+  V11
+};  // shown as 1.0 (maptemp, RLEW) and 1.1 (gamemaps, Carmack)
 
 extern GameVersionKind GameVersion;
-extern int16_t LevelCount;  // 10 until detection says otherwise
-extern bool SpearFlag;      // .SOD
-extern bool SpearDemoFlag;  // .SDM
+extern int16_t LevelCount;         // 10 until detection says otherwise
+extern bool SpearFlag;             // .SOD
+extern bool SpearDemoFlag;         // .SDM
 extern std::string GameExtension;  // with its dot, as found; may be empty
 extern std::string LevelDirectoryName;
 extern std::string LevelDataName;

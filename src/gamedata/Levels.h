@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "platform/Files.h"
 
 constexpr int MaxLevels = 60;
 constexpr int LevelHeaderSize = 38;
@@ -26,3 +27,12 @@ struct LevelRecord {
 extern std::array<LevelRecord, MaxLevels + 1> LevelTable;
 
 void ReadLevels();
+
+// Level directory entries that name no level. Such a level is read as an empty one:
+// 64x64, a name of 16 zero bytes and three planes holding the packed empty plane.
+constexpr uint32_t AbsentLevelOffset = 0;
+constexpr uint32_t AbsentLevelOffsetAllBits = 0xFFFFFFFF;
+
+// The reading core of ReadLevels on two open files: fills LevelTable 1..LevelCount.
+// On failure returns false with errorCode ErrorReadPastEnd or ErrorOutOfMemory.
+bool ReadLevelFiles(DosFile& directory, DosFile& data, int& errorCode);

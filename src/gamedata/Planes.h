@@ -8,7 +8,9 @@ constexpr int PlaneSide = 64;
 constexpr int PlaneCells = PlaneSide * PlaneSide;
 using TilePlane = std::array<uint16_t, PlaneCells>;
 
-constexpr int CellIndex(int x, int y) { return x * PlaneSide + y; }
+constexpr int CellIndex(int x, int y) {
+  return x * PlaneSide + y;
+}
 
 extern TilePlane MapPlane;     // plane 0: walls, doors, floor codes
 extern TilePlane ObjectPlane;  // plane 1: objects and actors

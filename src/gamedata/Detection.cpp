@@ -1,0 +1,81 @@
+// Game detection: finds the level data file of either layout in the current directory
+// and derives the version, level count, game flags and the four file names from it.
+#include "gamedata/Detection.h"
+
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "shell/Startup.h"
+
+GameVersionKind GameVersion = GameVersionKind::V11;
+int16_t LevelCount = 10;
+bool SpearFlag = false;
+bool SpearDemoFlag = false;
+std::string GameExtension;
+std::string LevelDirectoryName;
+std::string LevelDataName;
+std::string MapDefineName;
+std::string ObjectDefineName;
+
+constexpr size_t FileNameSize = 12;
+constexpr size_t ExtensionSize = 4;
+
+struct GameRow {
+  const char* extension;
+  int16_t levels;
+  bool spear;
+  bool spearDemo;
+};
+
+static constexpr GameRow GameRows[] = {
+    {".WL1", 10, false, false}, {".WL3", 30, false, false}, {".WL6", 60, false, false},
+    {".SOD", 21, true, false},  {".SDM", 2, false, true},
+};
+
+static std::string FileName(const std::string& stem, const std::string& extension) {
+  return (stem + extension).substr(0, FileNameSize);
+}
+
+std::string UpperCase(const std::string& text) {
+  std::string result = text;
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return result;
+}
+
+void DetectGameFiles() {
+  SpearFlag = false;
+  SpearDemoFlag = false;
+  std::string found;
+  if (FindFirstMatch("maptemp.*", found)) {
+    GameVersion = GameVersionKind::V10;
+    GameExtension = FileExtension(found).substr(0, ExtensionSize);
+    LevelDirectoryName = FileName("maphead", GameExtension);
+    LevelDataName = FileName("maptemp", GameExtension);
+    LevelCount = 10;
+    MapDefineName = "mapdata.def";
+    ObjectDefineName = "objdata.def";
+    ShowOldVersionWarning();
+  } else {
+    if (!FindFirstMatch("gamemaps.*", found)) FatalGameFilesMissing();
+    GameVersion = GameVersionKind::V11;
+    GameExtension = FileExtension(found).substr(0, ExtensionSize);
+    LevelDirectoryName = FileName("maphead", GameExtension);
+    LevelDataName = FileName("gamemaps", GameExtension);
+    MapDefineName = FileName("mapdata", GameExtension);
+    ObjectDefineName = FileName("objdata", GameExtension);
+    LevelCount = 10;  // the start value, kept for an extension of no known game
+    const std::string upper = UpperCase(GameExtension);
+    for (const GameRow& row : GameRows) {
+      if (upper == row.extension) {
+        LevelCount = row.levels;
+        SpearFlag = row.spear;
+        SpearDemoFlag = row.spearDemo;
+      }
+    }
+  }
+  ConsoleWriteLine(" ");
+  ConsoleWriteLine(std::string("Found Game Version: ") +
+                   (GameVersion == GameVersionKind::V11 ? "1.1" : "1.0") + " <-> " +
+                   LevelDirectoryName);
+}
