@@ -1,0 +1,579 @@
+// The real backend: one SDL2 window showing the 640x480 screen (or the 80x25 text
+// screen), integer-scaled and letterboxed, with the mouse pointer drawn over it.
+// Turns SDL keyboard, text and mouse events into DOS key bytes, shift flags and
+// mouse driver feeds; waits for events on idle polls so an idle editor sleeps.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Backend.h"
+#include "platform/Console.h"
+#include "platform/Font.h"
+#include "platform/Graphics.h"
+#include "platform/Idle.h"
+#include "platform/Keyboard.h"
+#include "platform/MouseDriver.h"
+
+static SDL_Window* window = nullptr;
+static SDL_Renderer* renderer = nullptr;
+static SDL_Texture* texture = nullptr;
+
+static bool textMode = true;
+static bool blanked = false;
+static bool fullScreen = false;
+static bool insertOn = false;  // the BIOS insert toggle, flipped by each Ins press
+static bool swallowText = false;  // the next text event belongs to a key already handled
+
+// What the window shows now, to tell whether a present is due.
+static uint32_t pixels[ScreenHeight][ScreenWidth];
+static uint8_t shownScreen[ScreenHeight][ScreenWidth];
+static uint8_t shownText[TextRows][TextColumns];
+static uint32_t shownDrawCount = 0;
+static bool shownTextMode = false;
+static bool shownBlanked = false;
+static bool shownPointer = false;
+static int shownPointerX = -1, shownPointerY = -1;
+static bool mustPresent = true;  // window exposed or resized, or nothing shown yet
+
+static uint64_t lastPresentTicks = 0;
+static uint64_t lastPumpTicks = 0;
+static uint64_t refreshMillis = 16;
+
+// Longest wait of an idle poll; any event ends it at once.
+constexpr int IdleWaitMillis = 10;
+// Events are taken in at most this often while the editor is drawing.
+constexpr uint64_t DrawingPumpMillis = 2;
+
+constexpr uint32_t Palette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// The arrow pointer, hot spot top left: X outline (black), o body (white).
+constexpr int ArrowRows = 19;
+static const char* const Arrow[ArrowRows] = {
+    "X",          "XX",         "XoX",        "XooX",       "XoooX",
+    "XooooX",     "XoooooX",    "XooooooX",   "XoooooooX",  "XooooooooX",
+    "XoooooXXXXX", "XooXooX",    "XoX XooX",   "XX  XooX",   "X    XooX",
+    "     XooX",  "      XooX", "      XooX", "       XX"};
+
+// Code page 437 characters 128 to 255 as Unicode code points.
+static const uint16_t Cp437High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
+    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
+    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
+    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+// Code page 437 byte of a code point; 0 when it has none.
+static uint8_t Cp437FromUnicode(uint32_t code) {
+  if (code >= 0x20 && code < 0x7F) return static_cast<uint8_t>(code);
+  if (code == 0xDF || code == 0x3B2) return 0xE1;  // sharp s and beta share a glyph
+  for (int i = 0; i < 128; ++i) {
+    if (Cp437High[i] == code) return static_cast<uint8_t>(128 + i);
+  }
+  return 0;
+}
+
+// Each complete UTF-8 sequence of text, as code page 437 bytes; the rest is dropped.
+static void PushText(const char* text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    uint32_t code = *p;
+    int extra = 0;
+    if (code >= 0xF0) {
+      code &= 0x07;
+      extra = 3;
+    } else if (code >= 0xE0) {
+      code &= 0x0F;
+      extra = 2;
+    } else if (code >= 0xC0) {
+      code &= 0x1F;
+      extra = 1;
+    } else if (code >= 0x80) {
+      ++p;  // a stray continuation byte
+      continue;
+    }
+    ++p;
+    bool whole = true;
+    for (int i = 0; i < extra; ++i) {
+      if ((*p & 0xC0) != 0x80) {
+        whole = false;
+        break;
+      }
+      code = (code << 6) | (*p & 0x3F);
+      ++p;
+    }
+    if (!whole) continue;
+    uint8_t byte = Cp437FromUnicode(code);
+    if (byte != 0) KeyboardPushByte(byte);
+  }
+}
+
+// The PC scan code of the key at a position, for Alt combinations (letters and digits).
+static uint8_t LetterScanCode(SDL_Scancode code) {
+  static const uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                      0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                      0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Letters[code - SDL_SCANCODE_A];
+  // Alt+1 .. Alt+0 come as 0x78 .. 0x81 from the enhanced keyboard services.
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
+    return static_cast<uint8_t>(0x78 + (code - SDL_SCANCODE_1));
+  }
+  return 0;
+}
+
+enum ModifierKind { Plain, Shifted, Control, Alternate };
+
+// Extended scan code of a function key under a modifier, as the BIOS gives it.
+static uint8_t FunctionKeyScan(int number, ModifierKind kind) {
+  if (number <= 10) {
+    static const uint8_t Base[4] = {ScanF1, 0x54, 0x5E, 0x68};
+    return static_cast<uint8_t>(Base[kind] + number - 1);
+  }
+  static const uint8_t F11[4] = {ScanF11, 0x87, 0x89, 0x8B};
+  return static_cast<uint8_t>(F11[kind] + (number - 11));
+}
+
+// Extended scan code of a cursor key (given by its plain scan code) under a modifier.
+static uint8_t CursorKeyScan(uint8_t plain, ModifierKind kind) {
+  if (kind == Control) {
+    switch (plain) {
+      case ScanHome: return 0x77;
+      case ScanUp: return 0x8D;
+      case ScanPgUp: return 0x84;
+      case ScanLeft: return 0x73;
+      case ScanRight: return 0x74;
+      case ScanEnd: return 0x75;
+      case ScanDown: return 0x91;
+      case ScanPgDn: return 0x76;
+      case ScanIns: return 0x92;
+      case ScanDel: return 0x93;
+    }
+  }
+  if (kind == Alternate) return static_cast<uint8_t>(plain + 0x50);  // Alt+Home 0x97 ..
+  return plain;
+}
+
+// Plain scan code of a cursor block or keypad key; 0 for any other key.
+static uint8_t CursorKey(SDL_Scancode code, bool numLock) {
+  switch (code) {
+    case SDL_SCANCODE_HOME: return ScanHome;
+    case SDL_SCANCODE_UP: return ScanUp;
+    case SDL_SCANCODE_PAGEUP: return ScanPgUp;
+    case SDL_SCANCODE_LEFT: return ScanLeft;
+    case SDL_SCANCODE_RIGHT: return ScanRight;
+    case SDL_SCANCODE_END: return ScanEnd;
+    case SDL_SCANCODE_DOWN: return ScanDown;
+    case SDL_SCANCODE_PAGEDOWN: return ScanPgDn;
+    case SDL_SCANCODE_INSERT: return ScanIns;
+    case SDL_SCANCODE_DELETE: return ScanDel;
+    default: break;
+  }
+  if (numLock) return 0;  // keypad digits arrive as text
+  switch (code) {
+    case SDL_SCANCODE_KP_7: return ScanHome;
+    case SDL_SCANCODE_KP_8: return ScanUp;
+    case SDL_SCANCODE_KP_9: return ScanPgUp;
+    case SDL_SCANCODE_KP_4: return ScanLeft;
+    case SDL_SCANCODE_KP_6: return ScanRight;
+    case SDL_SCANCODE_KP_1: return ScanEnd;
+    case SDL_SCANCODE_KP_2: return ScanDown;
+    case SDL_SCANCODE_KP_3: return ScanPgDn;
+    case SDL_SCANCODE_KP_0: return ScanIns;
+    case SDL_SCANCODE_KP_PERIOD: return ScanDel;
+    default: return 0;
+  }
+}
+
+static void ToggleFullScreen() {
+  fullScreen = !fullScreen;
+  SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  mustPresent = true;
+}
+
+// A key press (or its repeat). Keys that have a character are left to the text event
+// that follows; everything else becomes its DOS key here, and the text event it may
+// bring as well (Ctrl or Alt combinations) is dropped.
+static void KeyDown(const SDL_KeyboardEvent& key) {
+  SDL_Scancode code = key.keysym.scancode;
+  SDL_Keycode sym = key.keysym.sym;
+  uint16_t mod = key.keysym.mod;
+  bool alt = (mod & KMOD_ALT) && !(mod & (KMOD_CTRL | KMOD_MODE));
+  bool ctrl = (mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_MODE));
+  bool shift = mod & KMOD_SHIFT;
+  ModifierKind kind = alt ? Alternate : ctrl ? Control : shift ? Shifted : Plain;
+  swallowText = false;
+
+  bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+  if (enter && (mod & KMOD_ALT)) {
+    if (!key.repeat) ToggleFullScreen();
+    swallowText = true;
+    return;
+  }
+  if (code == SDL_SCANCODE_INSERT || (code == SDL_SCANCODE_KP_0 && !(mod & KMOD_NUM))) {
+    if (!key.repeat) insertOn = !insertOn;
+  }
+
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+    KeyboardPushExtended(FunctionKeyScan(code - SDL_SCANCODE_F1 + 1, kind));
+    swallowText = true;
+    return;
+  }
+  if (uint8_t plain = CursorKey(code, mod & KMOD_NUM)) {
+    KeyboardPushExtended(CursorKeyScan(plain, kind));
+    swallowText = true;
+    return;
+  }
+  if (enter) {
+    KeyboardPushByte(ctrl ? 10 : 13);
+    swallowText = true;
+    return;
+  }
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+      KeyboardPushByte(27);
+      swallowText = true;
+      return;
+    case SDL_SCANCODE_BACKSPACE:
+      KeyboardPushByte(ctrl ? 127 : 8);
+      swallowText = true;
+      return;
+    case SDL_SCANCODE_TAB:
+      if (shift && !alt && !ctrl) {
+        KeyboardPushExtended(0x0F);
+      } else {
+        KeyboardPushByte(9);
+      }
+      swallowText = true;
+      return;
+    default: break;
+  }
+  if (ctrl && sym >= SDLK_a && sym <= SDLK_z) {
+    KeyboardPushByte(static_cast<uint8_t>(sym & 0x1F));
+    swallowText = true;
+    return;
+  }
+  if (alt) {
+    if (uint8_t scan = LetterScanCode(code)) {
+      KeyboardPushExtended(scan);
+      swallowText = true;
+    }
+  }
+}
+
+static void FeedPointer(int windowX, int windowY);
+
+// One SDL event into the input queues. True when it was input for the editor.
+static bool HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseRequested = true;
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: CloseRequested = true; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: mustPresent = true; return false;
+        default: return false;
+      }
+    case SDL_KEYDOWN: KeyDown(event.key); return true;
+    case SDL_KEYUP: return true;  // the shift flags may have changed
+    case SDL_TEXTINPUT:
+      if (swallowText) {
+        swallowText = false;
+      } else {
+        PushText(event.text.text);
+      }
+      return true;
+    case SDL_MOUSEMOTION: FeedPointer(event.motion.x, event.motion.y); return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      uint16_t mask = 0;
+      if (event.button.button == SDL_BUTTON_LEFT) mask = 1;
+      if (event.button.button == SDL_BUTTON_RIGHT) mask = 2;
+      if (event.button.button == SDL_BUTTON_MIDDLE) mask = 4;
+      FeedPointer(event.button.x, event.button.y);
+      if (mask != 0) MouseFeedButton(mask, event.type == SDL_MOUSEBUTTONDOWN);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Where the 640x480 picture lies in the window's output, in output pixels.
+struct Placement {
+  SDL_Rect rect;
+  float scale;
+};
+
+static Placement PicturePlacement() {
+  int width = ScreenWidth, height = ScreenHeight;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+  float scale = std::min(static_cast<float>(width) / ScreenWidth,
+                         static_cast<float>(height) / ScreenHeight);
+  if (scale >= 1.0f) scale = static_cast<float>(static_cast<int>(scale));
+  if (scale <= 0.0f) scale = 1.0f;
+  Placement placement;
+  placement.scale = scale;
+  placement.rect.w = static_cast<int>(ScreenWidth * scale);
+  placement.rect.h = static_cast<int>(ScreenHeight * scale);
+  placement.rect.x = (width - placement.rect.w) / 2;
+  placement.rect.y = (height - placement.rect.h) / 2;
+  return placement;
+}
+
+// A window position (in window coordinates) to a screen pixel, clamped to the screen.
+static void FeedPointer(int windowX, int windowY) {
+  float x = static_cast<float>(windowX), y = static_cast<float>(windowY);
+  int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  if (windowWidth > 0 && windowHeight > 0) {  // high-density displays
+    x = x * outputWidth / windowWidth;
+    y = y * outputHeight / windowHeight;
+  }
+  Placement placement = PicturePlacement();
+  int sx = static_cast<int>((x - placement.rect.x) / placement.scale);
+  int sy = static_cast<int>((y - placement.rect.y) / placement.scale);
+  MouseFeedMove(std::clamp(sx, 0, ScreenWidth - 1), std::clamp(sy, 0, ScreenHeight - 1));
+}
+
+static void UpdateShiftFlags() {
+  SDL_Keymod mod = SDL_GetModState();
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  uint8_t first = 0;
+  if (mod & KMOD_RSHIFT) first |= 0x01;
+  if (mod & KMOD_LSHIFT) first |= 0x02;
+  if (mod & KMOD_CTRL) first |= 0x04;
+  if (mod & KMOD_ALT) first |= 0x08;
+  if (mod & KMOD_SCROLL) first |= 0x10;
+  if (mod & KMOD_NUM) first |= 0x20;
+  if (mod & KMOD_CAPS) first |= 0x40;
+  if (insertOn) first |= 0x80;
+  uint8_t second = 0;
+  if (keys[SDL_SCANCODE_LCTRL]) second |= 0x01;
+  if (keys[SDL_SCANCODE_LALT]) second |= 0x02;
+  if (keys[SDL_SCANCODE_SCROLLLOCK]) second |= 0x10;
+  if (keys[SDL_SCANCODE_NUMLOCKCLEAR]) second |= 0x20;
+  if (keys[SDL_SCANCODE_CAPSLOCK]) second |= 0x40;
+  if (keys[SDL_SCANCODE_INSERT] || (keys[SDL_SCANCODE_KP_0] && !(mod & KMOD_NUM))) {
+    second |= 0x80;
+  }
+  KeyboardFlags1 = first;
+  KeyboardFlags2 = second;
+}
+
+// Takes in every pending event; true when any of them was input.
+static bool PumpEvents() {
+  lastPumpTicks = SDL_GetTicks64();
+  SDL_PumpEvents();
+  bool input = false;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (HandleEvent(event)) input = true;
+  }
+  UpdateShiftFlags();
+  return input;
+}
+
+static bool PointerShown() { return !textMode && !blanked && PointerLevel == 0; }
+
+// True when the window's picture is not what it should show now.
+static bool PictureOutdated() {
+  if (mustPresent || textMode != shownTextMode || blanked != shownBlanked) return true;
+  if (blanked) return false;
+  if (textMode) return std::memcmp(TextScreen, shownText, sizeof shownText) != 0;
+  bool pointer = PointerShown();
+  if (pointer != shownPointer) return true;
+  if (pointer && (MousePointerX != shownPointerX || MousePointerY != shownPointerY)) return true;
+  if (DrawCount == shownDrawCount) return false;
+  if (std::memcmp(Screen, shownScreen, sizeof shownScreen) != 0) return true;
+  shownDrawCount = DrawCount;  // drawn over with the same picture: nothing to show
+  return false;
+}
+
+static void RenderText() {
+  constexpr int Top = (ScreenHeight - TextRows * 16) / 2;
+  for (int y = 0; y < ScreenHeight; ++y) std::fill_n(pixels[y], ScreenWidth, Palette[0]);
+  for (int row = 0; row < TextRows; ++row) {
+    for (int column = 0; column < TextColumns; ++column) {
+      const uint8_t* glyph = Font8x16[TextScreen[row][column]];
+      for (int line = 0; line < 16; ++line) {
+        uint32_t* out = &pixels[Top + row * 16 + line][column * 8];
+        for (int bit = 0; bit < 8; ++bit) {
+          out[bit] = (glyph[line] >> (7 - bit)) & 1 ? Palette[7] : Palette[0];
+        }
+      }
+    }
+  }
+}
+
+static void RenderPointer(int px, int py) {
+  for (int row = 0; row < ArrowRows; ++row) {
+    int y = py + row;
+    if (y < 0 || y >= ScreenHeight) continue;
+    for (int column = 0; Arrow[row][column] != '\0'; ++column) {
+      int x = px + column;
+      if (x < 0 || x >= ScreenWidth) continue;
+      char c = Arrow[row][column];
+      if (c == 'X') pixels[y][x] = Palette[0];
+      if (c == 'o') pixels[y][x] = Palette[15];
+    }
+  }
+}
+
+static void Present() {
+  shownTextMode = textMode;
+  shownBlanked = blanked;
+  shownPointer = false;
+  if (blanked) {
+    for (int y = 0; y < ScreenHeight; ++y) std::fill_n(pixels[y], ScreenWidth, Palette[0]);
+  } else if (textMode) {
+    std::memcpy(shownText, TextScreen, sizeof shownText);
+    RenderText();
+  } else {
+    std::memcpy(shownScreen, Screen, sizeof shownScreen);
+    shownDrawCount = DrawCount;
+    for (int y = 0; y < ScreenHeight; ++y) {
+      for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
+    }
+    if (PointerShown()) {
+      shownPointer = true;
+      shownPointerX = MousePointerX;
+      shownPointerY = MousePointerY;
+      RenderPointer(shownPointerX, shownPointerY);
+    }
+  }
+  mustPresent = false;
+  lastPresentTicks = SDL_GetTicks64();
+  SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  Placement placement = PicturePlacement();
+  SDL_RenderCopy(renderer, texture, nullptr, &placement.rect);
+  SDL_RenderPresent(renderer);
+}
+
+static void MeasureRefresh() {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window);
+  int rate = 0;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
+  if (rate <= 0) rate = 60;
+  refreshMillis = static_cast<uint64_t>(1000 / rate);
+}
+
+void BackendStart() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal ends the program
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "tilerix: cannot open a window (%s)\n", SDL_GetError());
+    std::exit(1);
+  }
+  SDL_Rect usable = {0, 0, ScreenWidth, ScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  // The largest whole multiple of 640x480 that fits the desktop's usable area.
+  int scale = std::max(std::min(usable.w / ScreenWidth, usable.h / ScreenHeight), 1);
+  window = SDL_CreateWindow("tilerix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            ScreenWidth * scale, ScreenHeight * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window) {
+    std::fprintf(stderr, "tilerix: cannot open a window (%s)\n", SDL_GetError());
+    SDL_Quit();
+    std::exit(1);
+  }
+  // With its frame the window may not fit: one step smaller then.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && scale > 1 &&
+      (ScreenWidth * scale + left + right > usable.w ||
+       ScreenHeight * scale + top + bottom > usable.h)) {
+    --scale;
+    SDL_SetWindowSize(window, ScreenWidth * scale, ScreenHeight * scale);
+    SDL_SetWindowPosition(window, usable.x + (usable.w - ScreenWidth * scale) / 2,
+                          usable.y + (usable.h - ScreenHeight * scale) / 2);
+  }
+  SDL_SetWindowMinimumSize(window, ScreenWidth / 2, ScreenHeight / 2);
+
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+  }
+  SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own pointer
+  SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
+  SDL_StartTextInput();
+  SDL_ShowWindow(window);
+  SDL_RaiseWindow(window);
+  MeasureRefresh();
+  textMode = true;
+  mustPresent = true;
+  if (texture) Present();
+}
+
+int BackendOpenGraphics() {
+  if (!window || !renderer || !texture) return -1;
+  textMode = false;
+  mustPresent = true;
+  return 0;
+}
+
+void BackendShowTextMode() {
+  textMode = true;
+  mustPresent = true;
+}
+
+void BackendSetBlanked(bool isBlanked) { blanked = isBlanked; }
+
+void BackendPoll(PollKind kind) {
+  bool idle = PollIsIdle(kind);
+  if (!texture) {
+    if (idle) SDL_Delay(IdleWaitMillis);
+    PumpEvents();
+    return;
+  }
+  uint64_t now = SDL_GetTicks64();
+  if (!idle) {
+    if (now - lastPumpTicks >= DrawingPumpMillis) PumpEvents();
+    if (now - lastPresentTicks >= refreshMillis && PictureOutdated()) Present();
+    return;
+  }
+  if (PumpEvents()) return;
+  if (PictureOutdated()) {
+    uint64_t since = now - lastPresentTicks;
+    if (since < refreshMillis) {
+      // Too soon after the last picture: wait out the refresh, unless input comes first.
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(refreshMillis - since)) == 1) {
+        PumpEvents();
+        return;
+      }
+    }
+    Present();
+  }
+  if (SDL_WaitEventTimeout(nullptr, IdleWaitMillis) == 1) PumpEvents();
+}
+
+void BackendExit(int code) {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  SDL_Quit();
+  std::fflush(stdout);
+  std::exit(code);
+}
