@@ -1,0 +1,148 @@
+// Names without case, wildcard search, and replacements that leave the old file whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tilerix-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    old = fs::current_path();
+    fs::current_path(dir);
+  }
+  void TearDown() override {
+    fs::current_path(old);
+    fs::remove_all(dir);
+  }
+  static void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string Contents(const std::string& name) {
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(name, bytes), 0);
+    return bytes;
+  }
+  static std::set<std::string> Entries() {
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
+    return names;
+  }
+  fs::path dir, old;
+};
+
+TEST_F(FilesTest, OpenAndReplaceKeepTheNameOnDisk) {
+  Write("MAPHEAD.WL6", "old");
+  DosFile file;
+  ASSERT_EQ(OpenExistingFile(file, "maphead.wl6", false), 0);
+  EXPECT_EQ(file.path, "MAPHEAD.WL6");
+  char buf[3];
+  EXPECT_EQ(ReadFileBlock(file, buf, 3), 3u);
+  CloseFile(file);
+
+  ASSERT_EQ(CreateReplacement(file, "maphead.WL6"), 0);
+  EXPECT_EQ(WriteFileBlock(file, "newer", 5), 5u);
+  ASSERT_EQ(FinishReplacement(file), 0);
+  ASSERT_EQ(CommitReplacement(file), 0);
+  EXPECT_EQ(Entries(), std::set<std::string>{"MAPHEAD.WL6"});
+  EXPECT_EQ(Contents("maphead.wl6"), "newer");
+  EXPECT_TRUE(FileExists("Maphead.Wl6"));
+  EXPECT_FALSE(FileExists("gamemaps.wl6"));
+}
+
+TEST_F(FilesTest, DiscardedReplacementLeavesTheOldFileWhole) {
+  Write("level.flr", "original contents");
+  DosFile file;
+  ASSERT_EQ(CreateReplacement(file, "LEVEL.FLR"), 0);
+  WriteFileBlock(file, "half", 4);
+  DiscardReplacement(file);
+  EXPECT_EQ(Contents("level.flr"), "original contents");
+  EXPECT_EQ(Entries(), std::set<std::string>{"level.flr"});
+
+  // Finished but never committed: the same.
+  ASSERT_EQ(CreateReplacement(file, "level.flr"), 0);
+  WriteFileBlock(file, "x", 1);
+  ASSERT_EQ(FinishReplacement(file), 0);
+  DiscardReplacement(file);
+  EXPECT_EQ(Contents("level.flr"), "original contents");
+  EXPECT_EQ(Entries().size(), 1u);
+
+  // A new file appears only on commit.
+  ASSERT_EQ(CreateReplacement(file, "new.flr"), 0);
+  EXPECT_FALSE(FileExists("new.flr"));
+  ASSERT_EQ(FinishReplacement(file), 0);
+  ASSERT_EQ(CommitReplacement(file), 0);
+  EXPECT_TRUE(FileExists("NEW.FLR"));
+}
+
+TEST_F(FilesTest, ErrorsAreTheSystemsErrorNumbers) {
+  DosFile file;
+  EXPECT_EQ(OpenExistingFile(file, "missing.wl6", false), ENOENT);
+  fs::create_directory("SUBDIR");
+  EXPECT_EQ(OpenExistingFile(file, "subdir", false), EISDIR);
+  std::string bytes;
+  EXPECT_EQ(ReadWholeFile("subdir", bytes), EISDIR);
+  EXPECT_EQ(CreateReplacement(file, "subdir"), EISDIR);
+  if (geteuid() != 0) {
+    Write("locked.wl6", "keep");
+    chmod("locked.wl6", 0444);
+    EXPECT_EQ(CreateReplacement(file, "LOCKED.WL6"), EACCES);
+    EXPECT_EQ(OpenExistingFile(file, "locked.wl6", true), EACCES);
+  }
+}
+
+TEST_F(FilesTest, FindFirstMatchUsesWildcardsWithoutCase) {
+  EXPECT_FALSE([] {
+    std::string found;
+    return FindFirstMatch("gamemaps.*", found);
+  }());
+  Write("GAMEMAPS.WL6", "");
+  Write("gamemaps", "");
+  Write("MapHead.Sod", "");
+  fs::create_directory("maptemp.wl1");
+  std::string found;
+  ASSERT_TRUE(FindFirstMatch("maptemp.*", found));  // a directory counts too
+  EXPECT_EQ(found, "maptemp.wl1");
+  ASSERT_TRUE(FindFirstMatch("maphead.?o?", found));
+  EXPECT_EQ(found, "MapHead.Sod");
+  EXPECT_FALSE(FindFirstMatch("maphead.?", found));
+  // Both gamemaps entries fit; which comes first is the directory's order.
+  ASSERT_TRUE(FindFirstMatch("gamemaps.*", found));
+  EXPECT_TRUE(found == "GAMEMAPS.WL6" || found == "gamemaps");
+  fs::remove("GAMEMAPS.WL6");
+  ASSERT_TRUE(FindFirstMatch("gamemaps.*", found));  // no extension at all
+  EXPECT_EQ(found, "gamemaps");
+  EXPECT_EQ(FileExtension(found), "");
+  EXPECT_EQ(FileExtension("maphead.WL6"), ".WL6");
+}
+
+TEST_F(FilesTest, UpdateSwitchesBetweenReadingAndWriting) {
+  Write("data.bin", "abcdef");
+  DosFile file;
+  ASSERT_EQ(OpenExistingFile(file, "DATA.BIN", true), 0);
+  char c;
+  ASSERT_EQ(ReadFileBlock(file, &c, 1), 1u);
+  EXPECT_EQ(WriteFileBlock(file, "X", 1), 1u);
+  ASSERT_EQ(ReadFileBlock(file, &c, 1), 1u);
+  EXPECT_EQ(c, 'c');
+  ASSERT_TRUE(SeekFile(file, 5));
+  WriteFileBlock(file, "Z", 1);
+  CloseFile(file);
+  EXPECT_EQ(Contents("data.bin"), "aXcdeZ");
+}
+
+}  // namespace

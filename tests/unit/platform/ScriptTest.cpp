@@ -1,0 +1,2 @@
+// The session script parser.
+#include <gtest/gtest.h>
