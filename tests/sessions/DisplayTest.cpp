@@ -2,6 +2,8 @@
 // legend and grid, after toggles, scrolls, name shifts and mode switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SessionHarness.h"
 
 using namespace session;
@@ -104,10 +106,12 @@ TEST(Screen, ToggleKeysLightTheirLetters) {
       {"8 o o", "..........Y."},  {"3 a", ".Y.........."},       {"f f", ".Y.........."},
   };
   std::string script;
-  for (size_t i = 0; i < std::size(cases); i++)
-    script += (cases[i].keys.empty() ? "" : "key " + cases[i].keys + "\n") + "key a\n" +
-              (cases[i].keys.empty() ? "" : "key " + cases[i].keys + "\n") +
-              "dump t" + std::to_string(i) + ".dump\n";
+  for (size_t i = 0; i < std::size(cases); i++) {
+    const std::string& keys = cases[i].keys;
+    script += "key a\n" + (keys.empty() ? "" : "key " + keys + "\n") + "dump t" +
+              std::to_string(i) + ".dump\n";
+    if (std::count(keys.begin(), keys.end(), 'f') % 2) script += "key f\n";  // floor codes off
+  }
   Screen s = RunOn("toggles", script);
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   for (size_t i = 0; i < std::size(cases); i++)
@@ -129,13 +133,16 @@ TEST(Screen, LegendScrollsShiftsAndKeepsPositionsAcrossModes) {
   struct Case {
     std::string keys;
     std::string row0;  // text of legend row 0
-    int sample;        // colour of row 0's sample, -1 for none
+    int colour;        // its colour: 9 for value 0, on both buttons
+    int sample;        // colour of row 0's whole sample
   } cases[] = {
-      {"Down", "map 22", 6},       {"End", "map 42", 10},     {"Home", "map 0", 0},
-      {"Del", "map 1", 1},         {"Ins", "map 0", 0},       {"Up", "map 0", 0},
-      {"Down Down Down Down", "map 42", 10},
-      {"Right", "ap 0", 0},        {"Left", "map 0", 0},      {"Left", "map 0", 0},
-      {"Down Space", "obj 0", -1}, {"Space", "map 22", 6},    {"Home", "map 0", 0},
+      {"Down", "map 22", 15, 6},      {"End", "map 42", 15, 10},
+      {"Home", "map 0", 9, 0},        {"Del", "map 1", 15, 1},
+      {"Ins", "map 0", 9, 0},         {"Up", "map 0", 9, 0},
+      {"Down Down Down Down", "map 42", 15, 10},
+      {"Home Right", "ap 0", 9, 0},   {"Left", "map 0", 9, 0},
+      {"Left", "map 0", 9, 0},        {"Down Space", "obj 0", 9, 0},
+      {"Space", "map 22", 15, 6},     {"Home", "map 0", 9, 0},
   };
   std::string script;
   for (size_t i = 0; i < std::size(cases); i++)
@@ -145,10 +152,8 @@ TEST(Screen, LegendScrollsShiftsAndKeepsPositionsAcrossModes) {
   for (size_t i = 0; i < std::size(cases); i++) {
     SCOPED_TRACE("after " + cases[i].keys);
     Dump d = s.Get("l" + std::to_string(i) + ".dump");
-    int colour = cases[i].row0 == "map 0" ? 9 : 15;
-    if (cases[i].row0 == "obj 0") colour = 9;
-    EXPECT_TRUE(TextDrawnAt(d, 482, 6, cases[i].row0, colour));
-    if (cases[i].sample >= 0) EXPECT_EQ(d.Count(468, 6, 474, 12, cases[i].sample), 49);
+    EXPECT_TRUE(TextDrawnAt(d, 482, 6, cases[i].row0, cases[i].colour));
+    EXPECT_EQ(d.Count(468, 6, 474, 12, cases[i].sample), 49);
   }
 }
 
