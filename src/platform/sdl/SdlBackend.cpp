@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "platform/Backend.h"
 #include "platform/Console.h"
@@ -37,6 +38,21 @@ static bool shownBlanked = false;
 static bool shownPointer = false;
 static int shownPointerX = -1, shownPointerY = -1;
 static bool mustPresent = true;  // window exposed or resized, or nothing shown yet
+
+// Mouse events on their way to the driver. A release waits until the driver has been
+// read twice since its press: the event loop and the step it hands the press to each
+// see the button down, so a quick click (a tap, press and release in one event batch)
+// still edits. Later events wait behind it so that the order stays.
+struct MouseInput {
+  bool move;
+  int x, y;
+  int button;  // 0 left, 1 right, 2 middle
+  bool down;
+};
+static std::deque<MouseInput> mouseInputs;
+static uint32_t mouseReads = 0;  // mouse polls completed; each one is followed by a read
+static uint32_t pressRead[3] = {0, 0, 0};
+constexpr uint32_t ReadsBeforeRelease = 2;
 
 static uint64_t lastPresentTicks = 0;
 static uint64_t lastPumpTicks = 0;
@@ -300,12 +316,14 @@ static bool HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION: FeedPointer(event.motion.x, event.motion.y); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      uint16_t mask = 0;
-      if (event.button.button == SDL_BUTTON_LEFT) mask = 1;
-      if (event.button.button == SDL_BUTTON_RIGHT) mask = 2;
-      if (event.button.button == SDL_BUTTON_MIDDLE) mask = 4;
+      int button = -1;
+      if (event.button.button == SDL_BUTTON_LEFT) button = 0;
+      if (event.button.button == SDL_BUTTON_RIGHT) button = 1;
+      if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
       FeedPointer(event.button.x, event.button.y);
-      if (mask != 0) MouseFeedButton(mask, event.type == SDL_MOUSEBUTTONDOWN);
+      if (button >= 0) {
+        mouseInputs.push_back(MouseInput{false, 0, 0, button, event.type == SDL_MOUSEBUTTONDOWN});
+      }
       return true;
     }
     default: return false;
@@ -347,7 +365,26 @@ static void FeedPointer(int windowX, int windowY) {
   Placement placement = PicturePlacement();
   int sx = static_cast<int>((x - placement.rect.x) / placement.scale);
   int sy = static_cast<int>((y - placement.rect.y) / placement.scale);
-  MouseFeedMove(std::clamp(sx, 0, ScreenWidth - 1), std::clamp(sy, 0, ScreenHeight - 1));
+  mouseInputs.push_back(MouseInput{true, std::clamp(sx, 0, ScreenWidth - 1),
+                                   std::clamp(sy, 0, ScreenHeight - 1), 0, false});
+}
+
+// Hands the mouse events that may go on to the driver; true when some still wait.
+static bool FeedMouseDriver() {
+  while (!mouseInputs.empty()) {
+    const MouseInput& input = mouseInputs.front();
+    if (input.move) {
+      MouseFeedMove(input.x, input.y);
+    } else if (input.down) {
+      pressRead[input.button] = mouseReads;
+      MouseFeedButton(static_cast<uint16_t>(1 << input.button), true);
+    } else {
+      if (mouseReads - pressRead[input.button] < ReadsBeforeRelease) return true;
+      MouseFeedButton(static_cast<uint16_t>(1 << input.button), false);
+    }
+    mouseInputs.pop_front();
+  }
+  return false;
 }
 
 static void UpdateShiftFlags() {
@@ -385,6 +422,7 @@ static bool PumpEvents() {
     if (HandleEvent(event)) input = true;
   }
   UpdateShiftFlags();
+  if (FeedMouseDriver()) input = true;
   return input;
 }
 
@@ -538,8 +576,9 @@ void BackendShowTextMode() {
 
 void BackendSetBlanked(bool isBlanked) { blanked = isBlanked; }
 
-void BackendPoll(PollKind kind) {
+static void Poll(PollKind kind) {
   bool idle = PollIsIdle(kind);
+  bool held = FeedMouseDriver();
   if (!texture) {
     if (idle) SDL_Delay(IdleWaitMillis);
     PumpEvents();
@@ -551,7 +590,7 @@ void BackendPoll(PollKind kind) {
     if (now - lastPresentTicks >= refreshMillis && PictureOutdated()) Present();
     return;
   }
-  if (PumpEvents()) return;
+  if (PumpEvents() || held) return;
   if (PictureOutdated()) {
     uint64_t since = now - lastPresentTicks;
     if (since < refreshMillis) {
@@ -564,6 +603,11 @@ void BackendPoll(PollKind kind) {
     Present();
   }
   if (SDL_WaitEventTimeout(nullptr, IdleWaitMillis) == 1) PumpEvents();
+}
+
+void BackendPoll(PollKind kind) {
+  Poll(kind);
+  if (kind == PollKind::Mouse) ++mouseReads;  // the driver reads what this poll fed
 }
 
 void BackendExit(int code) {
