@@ -36,7 +36,7 @@ static const uint16_t HighCharacters[128] = {
     0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
     0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-void AppendCp437AsUtf8(std::string& out, uint8_t ch) {
+static uint32_t UnicodeOf(uint8_t ch) {
   uint32_t cp = ch;
   if (ch >= 128) {
     cp = HighCharacters[ch - 128];
@@ -47,6 +47,19 @@ void AppendCp437AsUtf8(std::string& out, uint8_t ch) {
   } else if (ch == 0) {
     cp = ' ';
   }
+  return cp;
+}
+
+int Cp437FromUnicode(uint32_t codePoint) {
+  if (codePoint >= 32 && codePoint < 127) return static_cast<int>(codePoint);
+  for (int ch = 1; ch < 256; ++ch) {
+    if (UnicodeOf(static_cast<uint8_t>(ch)) == codePoint) return ch;
+  }
+  return -1;
+}
+
+void AppendCp437AsUtf8(std::string& out, uint8_t ch) {
+  uint32_t cp = UnicodeOf(ch);
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

@@ -1,11 +1,40 @@
 // The headless backend: the screen stays in memory and input comes from the session
-// script, advanced on idle polls. Without a script every poll is a no-op.
+// script, replayed on idle polls: a command is applied once the editor has taken in
+// the one before, so the same script gives the same run on every machine.
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Console.h"
+#include "platform/Font.h"
+#include "platform/Graphics.h"
 #include "platform/Idle.h"
+#include "platform/Keyboard.h"
+#include "platform/MouseDriver.h"
 #include "platform/headless/Script.h"
+
+// VGA palette, RGB.
+static const uint8_t Palette[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+
+// A command waits this many idle polls in a row to be taken in before the run is
+// given up as stuck (a key sent while the editor waits on the mouse alone).
+constexpr long StuckIdlePolls = 1000000;
+
+static size_t nextCommand = 0;
+static bool pendingTakenIn = true;          // the latest applied command was taken in
+static ScriptAction pendingAction = ScriptAction::Keys;
+static int pendingLine = 0;
+static int idleKeyboardPolls = 0;           // in a row, since the latest mouse poll
+static long idlePollsWaiting = 0;
+static uint16_t scriptButtons = 0;          // buttons the script holds down
 
 void BackendStart() {}
 
@@ -15,13 +44,163 @@ void BackendShowTextMode() {}
 
 void BackendSetBlanked(bool) {}
 
-void BackendPoll(PollKind kind) {
-  bool idle = PollIsIdle(kind);
-  SessionScriptPoll(kind, idle);
-}
-
 void BackendExit(int code) {
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(code);
+}
+
+[[noreturn]] static void FailOutput(const std::string& file) {
+  std::fprintf(stderr, "tilerix-play: cannot write %s\n", file.c_str());
+  BackendExit(2);
+}
+
+// What the window shows: the graphics screen, or the text screen in light grey on black.
+static int ShownWidth() { return ScreenWidth; }
+static int ShownHeight() { return GraphicsOn ? ScreenHeight : TextRows * 16; }
+static uint8_t ShownPixel(int x, int y) {
+  if (GraphicsOn) return Screen[y][x];
+  uint8_t ch = TextScreen[y / 16][x / 8];
+  return (Font8x16[ch][y % 16] & (0x80 >> (x % 8))) ? 7 : 0;
+}
+
+static void WriteScreenshot(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) FailOutput(file);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    FailOutput(file);
+  }
+  png_init_io(png, out);
+  int width = ShownWidth(), height = ShownHeight();
+  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = {Palette[i][0], Palette[i][1], Palette[i][2]};
+  png_set_PLTE(png, info, colours, 16);
+  png_write_info(png, info);
+  std::vector<png_byte> row(width / 2);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; x += 2) {
+      row[x / 2] = static_cast<png_byte>(ShownPixel(x, y) << 4 | ShownPixel(x + 1, y));
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (std::fclose(out) != 0) FailOutput(file);
+}
+
+static void WriteBytes(const std::string& file, const void* data, size_t size) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) FailOutput(file);
+  bool ok = std::fwrite(data, 1, size, out) == size;
+  if (std::fclose(out) != 0 || !ok) FailOutput(file);
+}
+
+static void WriteTextScreen(const std::string& file) {
+  std::string text;
+  for (int row = 0; row < TextRows; ++row) {
+    int length = TextColumns;
+    while (length > 0 && (TextScreen[row][length - 1] == ' ' || TextScreen[row][length - 1] == 0))
+      --length;
+    for (int col = 0; col < length; ++col) AppendCp437AsUtf8(text, TextScreen[row][col]);
+    text += '\n';
+  }
+  WriteBytes(file, text.data(), text.size());
+}
+
+// Applies one command; true when it acts at once (taken in immediately).
+static bool ApplyCommand(const ScriptCommand& command) {
+  switch (command.action) {
+    case ScriptAction::Keys:
+      for (uint8_t byte : command.keys) KeyboardPushByte(byte);
+      return false;
+    case ScriptAction::Move:
+      MouseFeedMove(command.x, command.y);
+      return false;
+    case ScriptAction::Press:
+      MouseFeedButton(command.buttons, true);
+      scriptButtons |= command.buttons;
+      return false;
+    case ScriptAction::Release:
+      if (scriptButtons == 0) return true;
+      MouseFeedButton(scriptButtons, false);
+      scriptButtons = 0;
+      return false;
+    case ScriptAction::Click:
+      MouseFeedMove(command.x, command.y);
+      MouseFeedButton(command.buttons, true);
+      MouseFeedButton(command.buttons, false);
+      scriptButtons &= static_cast<uint16_t>(~command.buttons);
+      return false;
+    case ScriptAction::Hold:
+      KeyboardFlags1 |= command.modifiers;
+      return true;
+    case ScriptAction::Free:
+      KeyboardFlags1 &= static_cast<uint8_t>(~command.modifiers);
+      return true;
+    case ScriptAction::Screenshot:
+      WriteScreenshot(command.file);
+      return true;
+    case ScriptAction::Dump:
+      WriteBytes(command.file, Screen, sizeof Screen);
+      return true;
+    case ScriptAction::Text:
+      WriteTextScreen(command.file);
+      return true;
+  }
+  return true;
+}
+
+// Whether the editor has taken in the latest key or mouse command.
+static bool PendingTakenIn() {
+  if (pendingAction == ScriptAction::Keys) return KeyboardQueued() == 0;
+  return MouseEventsPending() == 0 || idleKeyboardPolls >= 2;
+}
+
+void SessionScriptPoll(PollKind kind, bool idle) {
+  if (!SessionScriptLoaded) return;
+  if (kind == PollKind::Mouse) {
+    idleKeyboardPolls = 0;
+  } else {
+    idleKeyboardPolls = idle ? idleKeyboardPolls + 1 : 0;
+  }
+  if (!idle) {
+    idlePollsWaiting = 0;
+    return;
+  }
+  if (!pendingTakenIn) {
+    if (!PendingTakenIn()) {
+      if (++idlePollsWaiting >= StuckIdlePolls) {
+        std::fprintf(stderr, "tilerix-play: the editor does not take in line %d of %s\n",
+                     pendingLine, SessionScriptName.c_str());
+        BackendExit(124);
+      }
+      return;
+    }
+    pendingTakenIn = true;
+    idlePollsWaiting = 0;
+  }
+  if (nextCommand >= SessionScript.size()) {
+    std::fprintf(stderr, "tilerix-play: script ended while the editor waits for input\n");
+    BackendExit(124);
+  }
+  while (nextCommand < SessionScript.size()) {
+    const ScriptCommand& command = SessionScript[nextCommand++];
+    if (ApplyCommand(command)) continue;
+    pendingTakenIn = false;
+    pendingAction = command.action;
+    pendingLine = command.line;
+    idleKeyboardPolls = 0;
+    break;
+  }
+}
+
+void BackendPoll(PollKind kind) {
+  bool idle = PollIsIdle(kind);
+  SessionScriptPoll(kind, idle);
 }

@@ -1,9 +1,33 @@
 // The session player's script: one command a line, replayed on idle polls.
+// A line whose first non-blank character is '#' is a comment, and so is the rest of
+// a line from a '#' that follows a blank, except in the text of a `type` command.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
+enum class ScriptAction { Keys, Move, Press, Release, Click, Hold, Free, Screenshot, Dump, Text };
+
+struct ScriptCommand {
+  ScriptAction action = ScriptAction::Keys;
+  int line = 0;
+  std::vector<uint8_t> keys;  // key bytes, extended keys as 0 and the scan code
+  int x = 0, y = 0;           // move, click
+  uint16_t buttons = 0;       // press, click
+  uint8_t modifiers = 0;      // hold, free: bits of the first shift-flag byte
+  std::string file;           // screenshot, dump, text
+};
+
+extern std::vector<ScriptCommand> SessionScript;
+extern std::string SessionScriptName;
+extern bool SessionScriptLoaded;
+
+// Parses one script's text into commands; on an error sets error to its message
+// (naming the line) and returns false.
+bool ParseSessionScript(const std::string& text, std::vector<ScriptCommand>& commands,
+                        std::string& error);
 // Reads and checks the whole script; on an error prints it with its line and returns false.
 bool LoadSessionScript(const std::string& path);
 // Called by every poll of the headless backend: applies the next commands when the
