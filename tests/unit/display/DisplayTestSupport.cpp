@@ -55,7 +55,9 @@ void ResetDisplayState() {
   for (auto& level : LevelTable) level.Name.clear();
 }
 
-uint8_t PixelAt(int x, int y) { return Screen[y][x]; }
+uint8_t PixelAt(int x, int y) {
+  return Screen[y][x];
+}
 
 ::testing::AssertionResult TextAt(int x, int y, const std::string& text, int colour,
                                   int background) {

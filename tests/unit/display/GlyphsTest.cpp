@@ -129,7 +129,7 @@ TEST(DrawCell, InterleavePatternIsAnchoredToTheScreen) {
   ResetDisplayState();
   DrawCell(0, 0, "e020");
   DrawCell(1, 0, "e020");
-  DrawCell(CellX, CellY, "e49x");
+  DrawCell(CellX, CellY, "494x");
   for (int y = GridTop; y < GridTop + 7; ++y)
     for (int x = GridLeft; x < GridLeft + 14; ++x)
       ASSERT_EQ(PixelAt(x, y), InterleaveColour(x, y, 14)) << x << "," << y;

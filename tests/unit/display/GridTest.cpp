@@ -27,36 +27,38 @@ struct GroupCase {
 
 // Each selection's sets at and just beyond their edges; values of 256 and more match the
 // first sets on their low 8 bits and the whole-value ranges as they are.
+// clang-format off
 const GroupCase GroupCases[] = {
-    {1, 107, false}, {1, 108, true},  {1, 133, true},  {1, 134, false}, {1, 137, false},
-    {1, 138, true},  {1, 141, true},  {1, 142, false}, {1, 215, false}, {1, 216, true},
-    {1, 223, true},  {1, 224, false}, {1, 259, false}, {1, 260, true},  {1, 264, true},
-    {1, 265, false}, {1, 364, true},  {1, 4, false},   {1, 52, false},
-    {3, 143, false}, {3, 144, true},  {3, 159, true},  {3, 160, false}, {3, 161, false},
-    {3, 162, true},  {3, 169, true},  {3, 170, false}, {3, 173, false}, {3, 174, true},
-    {3, 177, true},  {3, 178, false}, {3, 233, false}, {3, 234, true},  {3, 241, true},
+    {1, 107, false}, {1, 108, true}, {1, 133, true}, {1, 134, false}, {1, 137, false},
+    {1, 138, true}, {1, 141, true}, {1, 142, false}, {1, 215, false}, {1, 216, true},
+    {1, 223, true}, {1, 224, false}, {1, 259, false}, {1, 260, true}, {1, 264, true},
+    {1, 265, false}, {1, 364, true}, {1, 4, false}, {1, 52, false},
+    {3, 143, false}, {3, 144, true}, {3, 159, true}, {3, 160, false}, {3, 161, false},
+    {3, 162, true}, {3, 169, true}, {3, 170, false}, {3, 173, false}, {3, 174, true},
+    {3, 177, true}, {3, 178, false}, {3, 233, false}, {3, 234, true}, {3, 241, true},
     {3, 242, false}, {3, 108, false}, {3, 260, false},
-    {4, 179, false}, {4, 180, true},  {4, 195, true},  {4, 196, false}, {4, 197, false},
-    {4, 198, true},  {4, 205, true},  {4, 206, false}, {4, 209, false}, {4, 210, true},
-    {4, 213, true},  {4, 214, false}, {4, 251, false}, {4, 252, true},  {4, 259, true},
+    {4, 179, false}, {4, 180, true}, {4, 195, true}, {4, 196, false}, {4, 197, false},
+    {4, 198, true}, {4, 205, true}, {4, 206, false}, {4, 209, false}, {4, 210, true},
+    {4, 213, true}, {4, 214, false}, {4, 251, false}, {4, 252, true}, {4, 259, true},
     {4, 260, false}, {4, 508, false}, {4, 436, true},
     {6, 105, false}, {6, 106, false}, {6, 107, false}, {6, 124, false}, {6, 125, true},
-    {6, 126, false}, {6, 142, true},  {6, 143, true},  {6, 144, false}, {6, 159, false},
-    {6, 160, true},  {6, 161, true},  {6, 162, false}, {6, 177, false}, {6, 178, true},
-    {6, 179, true},  {6, 196, true},  {6, 197, true},  {6, 198, false}, {6, 214, true},
-    {6, 215, true},  {6, 216, false}, {6, 223, false}, {6, 224, true},  {6, 227, true},
+    {6, 126, false}, {6, 142, true}, {6, 143, true}, {6, 144, false}, {6, 159, false},
+    {6, 160, true}, {6, 161, true}, {6, 162, false}, {6, 177, false}, {6, 178, true},
+    {6, 179, true}, {6, 196, true}, {6, 197, true}, {6, 198, false}, {6, 214, true},
+    {6, 215, true}, {6, 216, false}, {6, 223, false}, {6, 224, true}, {6, 227, true},
     {6, 228, false},
-    {8, 51, false},  {8, 52, true},   {8, 56, true},   {8, 57, false},  {8, 308, true},
+    {8, 51, false}, {8, 52, true}, {8, 56, true}, {8, 57, false}, {8, 308, true},
     {8, 260, false}, {8, 29, false},
-    {9, 28, false},  {9, 29, true},   {9, 30, false},  {9, 46, false},  {9, 47, true},
-    {9, 51, true},   {9, 52, false},  {9, 55, false},  {9, 56, true},   {9, 57, false},
-    {9, 71, false},  {9, 72, true},   {9, 73, false},  {9, 77, false},  {9, 78, true},
+    {9, 28, false}, {9, 29, true}, {9, 30, false}, {9, 46, false}, {9, 47, true},
+    {9, 51, true}, {9, 52, false}, {9, 55, false}, {9, 56, true}, {9, 57, false},
+    {9, 71, false}, {9, 72, true}, {9, 73, false}, {9, 77, false}, {9, 78, true},
     {9, 79, false},
     // The combined selections: 2 = L1 + L3, 5 = L1 + L3 + L4, 7 = those and the bosses.
-    {2, 108, true},  {2, 144, true},  {2, 180, false}, {2, 260, true},  {2, 125, true},
-    {5, 180, true},  {5, 252, true},  {5, 160, false}, {5, 262, true},
-    {7, 160, true},  {7, 125, true},  {7, 224, true},  {7, 261, true},  {7, 52, false},
+    {2, 108, true}, {2, 144, true}, {2, 180, false}, {2, 260, true}, {2, 125, true},
+    {5, 180, true}, {5, 252, true}, {5, 160, false}, {5, 262, true},
+    {7, 160, true}, {7, 125, true}, {7, 224, true}, {7, 261, true}, {7, 52, false},
 };
+// clang-format on
 
 TEST(DisplayFilter, GroupValueSetsAtTheirEdges) {
   for (const GroupCase& c : GroupCases) {

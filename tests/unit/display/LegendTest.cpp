@@ -17,7 +17,9 @@
 
 namespace {
 
-int RowY(int r) { return 6 + 14 * r; }
+int RowY(int r) {
+  return 6 + 14 * r;
+}
 
 // A map list of count entries with values 1..count, named "Item<v>".
 void MakeMapList(int count) {
@@ -79,7 +81,9 @@ TEST(DrawLegend, NameOffsetForItemsAndLevels) {
   EXPECT_TRUE(TextAt(482, RowY(0), "stuvwxyz0123", 15));
   for (int i = 0; i < 25; ++i) ShiftLegendNames(-1);
   EXPECT_EQ(LegendNameOffset, 1);
-  EXPECT_TRUE(TextAt(482, RowY(0), "abcdefghijklmnopqrst", 15));  // 20 characters, cut at 639
+  ClearScreen();  // the panel's clear stops at x 634; the longer texts left pixels beyond
+  DrawLegend(EditModeKind::MAP, 0);
+  EXPECT_TRUE(TextAt(482, RowY(0), "abcdefghijklmnopqrst", 15));  // cut at the screen edge
 
   LegendNameOffset = 11;
   DrawLegend(EditModeKind::LVL, 1);
@@ -188,7 +192,7 @@ TEST(ToggleEditMode, AlternatesAndLeavesTheLevelList) {
   SetEditMode(EditModeKind::LVL);
   ToggleEditMode();
   EXPECT_EQ(EditMode, EditModeKind::MAP);
-  EXPECT_TRUE(TextAt(0, 461, "LMB: ", 11));  // the button lines are back
+  EXPECT_TRUE(TextAt(0, 461, "LMB:", 11));  // the button lines are back
 }
 
 // Over the row: a read that sees the button, then one with none, one with it and, after
@@ -207,13 +211,17 @@ TEST(LegendPointing, AssignsTheRowToTheButtons) {
   ResetDisplayState();
   MakeMapList(30);
   LegendTop = 3;
+  MouseFeedMove(500, 2 + 14 * 2);  // passing over row 2 without a button
+  MouseFeedMove(400, 2 + 14 * 2);
+  LegendPointing();
+  EXPECT_TRUE(TextAt(255, 463, "Legend Item Number: [  6]", 7));
+  EXPECT_EQ(LeftMapValue, 0);
   ClickOnRow(2, 1);
   LegendPointing();
   EXPECT_EQ(LeftMapValue, 6);  // entry 5
   EXPECT_EQ(LegendRow, 2);
   EXPECT_TRUE(TextAt(482, RowY(2), "Item6", 11));
   EXPECT_TRUE(TextAt(46, 461, "Item6", 7));
-  EXPECT_TRUE(TextAt(255, 463, "Legend Item Number: [  6]", 7));
   EXPECT_TRUE(AreaIs(465, 14 * 2 + 3, 466, 14 * 2 + 14, 0));  // the highlight erased
   ClickOnRow(2, 2);
   LegendPointing();
@@ -254,6 +262,16 @@ TEST(LegendPointing, PicksAnExistingLevelOnly) {
   EXPECT_EQ(CurrentLevel, 1);
   EXPECT_FALSE(LevelChangePending);
   EXPECT_EQ(FrameColour, 14);
+  DrainInput();
+
+  LevelCount = 10;
+  LevelTable[1].Planes[0] = PlaneBlock{};
+  ClickOnRow(2, 2);
+  LegendPointing();
+  EXPECT_EQ(CurrentLevel, 3);
+  EXPECT_TRUE(LevelChangePending);
+  EXPECT_EQ(FrameColour, 15);
+  EXPECT_GT(LevelTable[1].Planes[0].Length, 0);  // the level left was packed first
   DrainInput();
 }
 

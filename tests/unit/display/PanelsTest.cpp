@@ -39,10 +39,10 @@ const FlagCase FlagCases[] = {
     {true, false, false, false, false, false, false, false, ".x.........."},
     {false, true, false, false, false, false, false, false, "x.x........."},
     {false, false, false, false, false, false, true, false, "..........x."},  // 8 then O
-    {true, false, true, false, true, false, false, false, "...x........"},   // L1 + L4
-    {true, false, false, false, true, true, false, false, "............"},   // L4 + bosses
-    {true, false, true, true, true, true, false, false, ".........x.."},    // 7, not 5
-    {true, false, true, true, true, false, false, false, ".......x...."},    // 5
+    {true, false, true, false, true, false, false, false, "...x........"},    // L1 + L4
+    {true, false, false, false, true, true, false, false, "............"},    // L4 + bosses
+    {true, false, true, true, true, true, false, false, ".........x.."},      // 7, not 5
+    {true, false, true, true, true, false, false, false, ".......x...."},     // 5
     {true, true, false, false, false, false, true, true, "x.........xx"},
 };
 
@@ -76,7 +76,7 @@ TEST(DrawStatusBar, LevelModeLabelsBufferMarkAndSeparators) {
   ResetDisplayState();
   CurrentLevel = 5;
   DrawStatusBar(14);
-  EXPECT_TRUE(TextAt(486, 319, "  5", 14));  // digits end at x 509
+  EXPECT_TRUE(TextAt(502, 319, "5", 14));  // two blanks first: the digits end at x 509
   EXPECT_TRUE(TextAt(521, 319, "MAP", 15));
   EXPECT_TRUE(TextAt(558, 319, "UP", 7));
   EXPECT_TRUE(AreaIs(625, 338, 632, 345, 0));  // no buffer mark
@@ -89,7 +89,7 @@ TEST(DrawStatusBar, LevelModeLabelsBufferMarkAndSeparators) {
   BufferIndicator = true;
   DrawStatusBar(15);
   EXPECT_TRUE(TextAt(469, 319, "LV:", 15));
-  EXPECT_TRUE(TextAt(486, 319, " 12", 14));
+  EXPECT_TRUE(TextAt(494, 319, "12", 14));
   EXPECT_TRUE(TextAt(521, 319, "LVL", 14));
   EXPECT_TRUE(TextAt(558, 319, "UP", 6));
   EXPECT_TRUE(TextAt(593, 319, "DOWN", 6));
@@ -133,8 +133,8 @@ TEST(DrawButtonLines, SamplesAndNamesCutTo23Characters) {
   LeftMapValue = 2;
   RightMapValue = 3;
   DrawButtonLines();
-  EXPECT_TRUE(TextAt(0, 461, "LMB: ", 11));
-  EXPECT_TRUE(TextAt(0, 470, "RMB: ", 12));
+  EXPECT_TRUE(TextAt(0, 461, "LMB:", 11));  // the blank after it lies under the sample
+  EXPECT_TRUE(TextAt(0, 470, "RMB:", 12));
   EXPECT_TRUE(AreaIs(34, 461, 40, 467, 12));
   EXPECT_TRUE(AreaIs(34, 468, 40, 474, 10));
   EXPECT_TRUE(TextAt(46, 461, longName.substr(0, 23), 7));
@@ -166,11 +166,11 @@ TEST(FullRedraw, FrameAndEveryPanelEvenWhenTheGridStopsEarly) {
   EXPECT_TRUE(AreaIs(0, 0, 458, 1, 13));
   EXPECT_TRUE(AreaIs(463, 311, 639, 313, 13));
   EXPECT_EQ(PixelAt(464, 100), 13);
-  EXPECT_EQ(PixelAt(460, 100), 0);  // the gap
-  EXPECT_EQ(PixelAt(9, 450), 12);   // cell (0, 63) drawn
-  EXPECT_EQ(PixelAt(16, 450), 0);   // the rest stays black
+  EXPECT_EQ(PixelAt(460, 100), 0);          // the gap
+  EXPECT_EQ(PixelAt(9, 450), 12);           // cell (0, 63) drawn
+  EXPECT_EQ(PixelAt(16, 450), 0);           // the rest stays black
   EXPECT_TRUE(TextAt(482, 6, "Floor", 9));  // the legend (value 0 on both buttons)
-  EXPECT_TRUE(TextAt(0, 461, "LMB: ", 11));
+  EXPECT_TRUE(TextAt(0, 461, "LMB:", 11));
   EXPECT_TRUE(TextAt(469, 357, "Name:", 15));
   EXPECT_EQ(KeyboardQueued(), 1u);
   EXPECT_EQ(CurrentColour(), 15);
