@@ -10,8 +10,8 @@ constexpr int EntryRow = 16;
 static const char* const SolidBlock = "\xDB";
 
 static bool IsAccepted(uint8_t c) {
-  return c == KeyBackspace || c == KeyEnter || c == KeyEsc || c == '.' ||
-         (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return c == KeyBackspace || c == KeyEnter || c == KeyEsc || c == '.' || (c >= '0' && c <= '9') ||
+         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // Draws the solid block in colour 0 over the character cell at x.

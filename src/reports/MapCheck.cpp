@@ -10,7 +10,9 @@
 
 constexpr int SpriteLimit = 700, EnemyLimit = 200, DoorLimit = 65;
 
-static bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+static bool In(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
 
 bool MapCheckResults::Passed() const {
   return StartFound && ExitFound && DoorCount < DoorLimit && SpriteCount < SpriteLimit &&
@@ -28,12 +30,14 @@ static bool IsSprite(int low, int value) {
 }
 
 static bool IsSecret(int value) {
-  return In(value, 360, 363) || In(value, 368, 371) || In(value, 376, 379) ||
-         In(value, 384, 387) || value == 98;
+  return In(value, 360, 363) || In(value, 368, 371) || In(value, 376, 379) || In(value, 384, 387) ||
+         value == 98;
 }
 
 // Row 0 and the top nine cells of column 0 may be empty; every other cell needs a map value.
-static bool FloorCodeExempt(int x, int y) { return y == 0 || (x == 0 && y <= 8); }
+static bool FloorCodeExempt(int x, int y) {
+  return y == 0 || (x == 0 && y <= 8);
+}
 
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
   MapCheckResults r;

@@ -14,7 +14,9 @@ bool StatisticsShown = false;
 
 constexpr int EnemyLimit = 200, ObjectLimit = 700, DoorLimit = 65;
 
-static bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+static bool In(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
 
 static bool IsLevel1Guard(int low, int value) {
   return In(low, 108, 124) || In(low, 126, 133) || In(low, 138, 141) || In(low, 216, 223) ||
@@ -59,8 +61,8 @@ static bool IsObject(int low, int value) {
 }
 
 static bool IsSecret(int value) {
-  return In(value, 360, 363) || In(value, 368, 371) || In(value, 376, 379) ||
-         In(value, 384, 387) || value == 98;
+  return In(value, 360, 363) || In(value, 368, 371) || In(value, 376, 379) || In(value, 384, 387) ||
+         value == 98;
 }
 
 LevelCounts CountLevel(const TilePlane& map, const TilePlane& objects) {
