@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+static char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 static bool SameNameIgnoringCase(const std::string& a, const char* b) {
   size_t i = 0;

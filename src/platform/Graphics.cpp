@@ -37,8 +37,12 @@ static inline void Plot(int x, int y, int colour) {
   pixel = value;
 }
 
-void SetColour(int colour) { drawColour = colour & 15; }
-int CurrentColour() { return drawColour; }
+void SetColour(int colour) {
+  drawColour = colour & 15;
+}
+int CurrentColour() {
+  return drawColour;
+}
 
 void SetFill(int pattern, int colour) {
   fillPattern = pattern;
@@ -143,7 +147,9 @@ void ClearScreen() {
 constexpr int GraphicsInvalidDriver = -4;
 constexpr int GraphicsInvalidMode = -10;
 
-int RegisterVgaDriver() { return VgaDriver; }
+int RegisterVgaDriver() {
+  return VgaDriver;
+}
 
 int OpenGraphicsScreen(int driver, int mode) {
   if (driver != VgaDriver) return GraphicsInvalidDriver;

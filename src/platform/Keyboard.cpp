@@ -12,16 +12,22 @@ bool CloseRequested = false;
 
 static std::deque<uint8_t> keyQueue;
 
-void KeyboardPushByte(uint8_t byte) { keyQueue.push_back(byte); }
+void KeyboardPushByte(uint8_t byte) {
+  keyQueue.push_back(byte);
+}
 
 void KeyboardPushExtended(uint8_t scan) {
   keyQueue.push_back(0);
   keyQueue.push_back(scan);
 }
 
-size_t KeyboardQueued() { return keyQueue.size(); }
+size_t KeyboardQueued() {
+  return keyQueue.size();
+}
 
-void KeyboardFlush() { keyQueue.clear(); }
+void KeyboardFlush() {
+  keyQueue.clear();
+}
 
 bool KeyboardHit() {
   BackendPoll(PollKind::Keyboard);

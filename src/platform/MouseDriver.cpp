@@ -14,8 +14,8 @@ int16_t MousePointerX = 0, MousePointerY = 0;
 
 struct MouseEvent {
   bool move;
-  int x, y;        // a move
-  uint16_t mask;   // a button change
+  int x, y;       // a move
+  uint16_t mask;  // a button change
   bool down;
 };
 
@@ -33,8 +33,12 @@ void MouseFeedButton(uint16_t mask, bool down) {
   events.push_back(MouseEvent{false, 0, 0, mask, down});
 }
 
-size_t MouseEventsPending() { return events.size(); }
-uint16_t MouseDriverButtons() { return buttons; }
+size_t MouseEventsPending() {
+  return events.size();
+}
+uint16_t MouseDriverButtons() {
+  return buttons;
+}
 
 void MouseDriverReset(bool& present, uint16_t& buttonCount) {
   present = true;
@@ -46,7 +50,9 @@ void MouseDriverShow() {
   if (PointerLevel < 0) ++PointerLevel;
 }
 
-void MouseDriverHide() { --PointerLevel; }
+void MouseDriverHide() {
+  --PointerLevel;
+}
 
 void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
   BackendPoll(PollKind::Mouse);

@@ -9,7 +9,7 @@
 extern int PointerLevel;
 
 // Backend side.
-void MouseFeedMove(int x, int y);            // clamped to the screen
+void MouseFeedMove(int x, int y);                // clamped to the screen
 void MouseFeedButton(uint16_t mask, bool down);  // mask 1 left, 2 right, 4 middle
 // Fed events no read has returned yet.
 size_t MouseEventsPending();

@@ -29,16 +29,18 @@ static const uint8_t Palette[16][3] = {
 constexpr long StuckIdlePolls = 1000000;
 
 static size_t nextCommand = 0;
-static bool pendingTakenIn = true;          // the latest applied command was taken in
+static bool pendingTakenIn = true;  // the latest applied command was taken in
 static ScriptAction pendingAction = ScriptAction::Keys;
 static int pendingLine = 0;
-static int idleKeyboardPolls = 0;           // in a row, since the latest mouse poll
+static int idleKeyboardPolls = 0;  // in a row, since the latest mouse poll
 static long idlePollsWaiting = 0;
-static uint16_t scriptButtons = 0;          // buttons the script holds down
+static uint16_t scriptButtons = 0;  // buttons the script holds down
 
 void BackendStart() {}
 
-int BackendOpenGraphics() { return 0; }
+int BackendOpenGraphics() {
+  return 0;
+}
 
 void BackendShowTextMode() {}
 
@@ -56,8 +58,12 @@ void BackendExit(int code) {
 }
 
 // What the window shows: the graphics screen, or the text screen in light grey on black.
-static int ShownWidth() { return ScreenWidth; }
-static int ShownHeight() { return GraphicsOn ? ScreenHeight : TextRows * 16; }
+static int ShownWidth() {
+  return ScreenWidth;
+}
+static int ShownHeight() {
+  return GraphicsOn ? ScreenHeight : TextRows * 16;
+}
 static uint8_t ShownPixel(int x, int y) {
   if (GraphicsOn) return Screen[y][x];
   uint8_t ch = TextScreen[y / 16][x / 8];
@@ -126,17 +132,13 @@ static bool ApplyCommand(const ScriptCommand& command) {
       MouseFeedButton(command.buttons, true);
       scriptButtons |= command.buttons;
       return false;
-    case ScriptAction::Release:
-      if (scriptButtons == 0) return true;
-      MouseFeedButton(scriptButtons, false);
-      scriptButtons = 0;
+    case ScriptAction::Release: {
+      uint16_t mask = command.buttons != 0 ? command.buttons : scriptButtons;
+      if (mask == 0) return true;
+      MouseFeedButton(mask, false);
+      scriptButtons &= static_cast<uint16_t>(~mask);
       return false;
-    case ScriptAction::Click:
-      MouseFeedMove(command.x, command.y);
-      MouseFeedButton(command.buttons, true);
-      MouseFeedButton(command.buttons, false);
-      scriptButtons &= static_cast<uint16_t>(~command.buttons);
-      return false;
+    }
     case ScriptAction::Hold:
       KeyboardFlags1 |= command.modifiers;
       return true;

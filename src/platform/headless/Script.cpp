@@ -20,13 +20,13 @@ struct NamedKey {
 };
 
 static const NamedKey NamedKeys[] = {
-    {"Esc", 27, 0},        {"Enter", 13, 0},       {"Backspace", 8, 0},     {"Space", ' ', 0},
-    {"Tab", 9, 0},         {"F1", 0, ScanF1},      {"F2", 0, ScanF2},       {"F3", 0, ScanF3},
-    {"F4", 0, ScanF4},     {"F5", 0, ScanF5},      {"F6", 0, ScanF6},       {"F7", 0, ScanF7},
-    {"F8", 0, ScanF8},     {"F9", 0, ScanF9},      {"F10", 0, ScanF10},     {"F11", 0, ScanF11},
-    {"F12", 0, ScanF12},   {"Home", 0, ScanHome},  {"End", 0, ScanEnd},     {"PgUp", 0, ScanPgUp},
-    {"PgDn", 0, ScanPgDn}, {"Up", 0, ScanUp},      {"Down", 0, ScanDown},   {"Left", 0, ScanLeft},
-    {"Right", 0, ScanRight}, {"Ins", 0, ScanIns},  {"Del", 0, ScanDel},
+    {"Esc", 27, 0},          {"Enter", 13, 0},      {"Backspace", 8, 0},   {"Space", ' ', 0},
+    {"Tab", 9, 0},           {"F1", 0, ScanF1},     {"F2", 0, ScanF2},     {"F3", 0, ScanF3},
+    {"F4", 0, ScanF4},       {"F5", 0, ScanF5},     {"F6", 0, ScanF6},     {"F7", 0, ScanF7},
+    {"F8", 0, ScanF8},       {"F9", 0, ScanF9},     {"F10", 0, ScanF10},   {"F11", 0, ScanF11},
+    {"F12", 0, ScanF12},     {"Home", 0, ScanHome}, {"End", 0, ScanEnd},   {"PgUp", 0, ScanPgUp},
+    {"PgDn", 0, ScanPgDn},   {"Up", 0, ScanUp},     {"Down", 0, ScanDown}, {"Left", 0, ScanLeft},
+    {"Right", 0, ScanRight}, {"Ins", 0, ScanIns},   {"Del", 0, ScanDel},
 };
 
 static bool SameWordIgnoringCase(const std::string& a, const char* b) {
@@ -103,8 +103,8 @@ static bool ParseButtons(const std::string& word, uint16_t& mask) {
   size_t start = 0;
   while (start <= word.size()) {
     size_t plus = word.find('+', start);
-    std::string part = word.substr(start, plus == std::string::npos ? std::string::npos
-                                                                     : plus - start);
+    std::string part =
+        word.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
     if (SameWordIgnoringCase(part, "left")) {
       mask |= 1;
     } else if (SameWordIgnoringCase(part, "right")) {
@@ -145,8 +145,9 @@ static std::vector<std::string> Words(const std::string& text) {
 }
 
 // One line into a command; returns "" or the problem. Blank and comment lines set
-// command.line to 0.
-static std::string ParseLine(const std::string& line, ScriptCommand& command) {
+// command.line to 0. A click is returned as its move, with its button in buttons.
+static std::string ParseLine(const std::string& line, ScriptCommand& command, bool& click) {
+  click = false;
   size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos || line[start] == '#') return "";
   size_t end = line.find_first_of(" \t", start);
@@ -171,7 +172,7 @@ static std::string ParseLine(const std::string& line, ScriptCommand& command) {
     return "";
   }
   if (verb == "move" || verb == "click") {
-    command.action = verb == "move" ? ScriptAction::Move : ScriptAction::Click;
+    command.action = ScriptAction::Move;
     size_t most = verb == "move" ? 2 : 3;
     if (args.size() < 2 || args.size() > most) {
       return verb == "move" ? "move needs X Y" : "click needs X Y [BUTTON]";
@@ -179,6 +180,7 @@ static std::string ParseLine(const std::string& line, ScriptCommand& command) {
     if (!ParseNumber(args[0], command.x) || !ParseNumber(args[1], command.y)) {
       return "bad position \"" + args[0] + " " + args[1] + "\"";
     }
+    click = verb == "click";
     command.buttons = 1;
     if (args.size() == 3 && !ParseButtons(args[2], command.buttons)) {
       return "unknown button \"" + args[2] + "\"";
@@ -227,13 +229,24 @@ bool ParseSessionScript(const std::string& text, std::vector<ScriptCommand>& com
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ScriptCommand command;
-    std::string problem = ParseLine(line, command);
+    bool click = false;
+    std::string problem = ParseLine(line, command, click);
     if (!problem.empty()) {
       error = "line " + std::to_string(number) + ": " + problem;
       return false;
     }
     if (command.line == 0) continue;
     command.line = number;
+    if (click) {
+      ScriptCommand press = command, release = command;
+      press.action = ScriptAction::Press;
+      release.action = ScriptAction::Release;
+      command.buttons = 0;
+      commands.push_back(command);
+      commands.push_back(press);
+      commands.push_back(release);
+      continue;
+    }
     commands.push_back(command);
   }
   return true;

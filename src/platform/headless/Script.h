@@ -8,14 +8,16 @@
 
 #include "platform/Backend.h"
 
-enum class ScriptAction { Keys, Move, Press, Release, Click, Hold, Free, Screenshot, Dump, Text };
+// A click becomes a move, a press and a release, each taken in before the next, so
+// that the editor sees the button down at rest as it would from a hand on the mouse.
+enum class ScriptAction { Keys, Move, Press, Release, Hold, Free, Screenshot, Dump, Text };
 
 struct ScriptCommand {
   ScriptAction action = ScriptAction::Keys;
   int line = 0;
   std::vector<uint8_t> keys;  // key bytes, extended keys as 0 and the scan code
-  int x = 0, y = 0;           // move, click
-  uint16_t buttons = 0;       // press, click
+  int x = 0, y = 0;           // move
+  uint16_t buttons = 0;       // press; release (0: every button held)
   uint8_t modifiers = 0;      // hold, free: bits of the first shift-flag byte
   std::string file;           // screenshot, dump, text
 };

@@ -37,7 +37,8 @@ TEST(Graphics, BarAndRectangleIncludeBothCorners) {
 TEST(Graphics, LineIncludesBothEndPoints) {
   struct Case {
     int x1, y1, x2, y2, pixels;
-  } cases[] = {{5, 5, 5, 5, 1}, {0, 0, 9, 0, 10}, {3, 9, 3, 0, 10}, {0, 0, 7, 3, 8}, {7, 3, 0, 0, 8}};
+  } cases[] = {
+      {5, 5, 5, 5, 1}, {0, 0, 9, 0, 10}, {3, 9, 3, 0, 10}, {0, 0, 7, 3, 8}, {7, 3, 0, 0, 8}};
   for (const Case& c : cases) {
     ClearScreen();
     SetColour(9);

@@ -18,35 +18,43 @@ namespace {
 TEST(SessionScript, ParsesEveryCommand) {
   std::vector<ScriptCommand> commands;
   std::string error;
-  ASSERT_TRUE(ParseSessionScript("# a comment\n"
-                                 "key a F12 Esc space\n"
-                                 "\n"
-                                 "type Hi #1\r\n"
-                                 "click 10 20 left+right   # both\n"
-                                 "press middle\n"
-                                 "release\n"
-                                 "hold shift ctrl\n"
-                                 "free alt\n"
-                                 "screenshot out.png\n",
-                                 commands, error))
+  ASSERT_TRUE(
+      ParseSessionScript("# a comment\n"
+                         "key a F12 Esc space\n"
+                         "\n"
+                         "type Hi #1\r\n"
+                         "click 10 20 left+right   # both\n"
+                         "press middle\n"
+                         "release\n"
+                         "hold shift ctrl\n"
+                         "free alt\n"
+                         "screenshot out.png\n",
+                         commands, error))
       << error;
-  ASSERT_EQ(commands.size(), 8u);
+  ASSERT_EQ(commands.size(), 10u);
   EXPECT_EQ(commands[0].keys, (std::vector<uint8_t>{'a', 0, ScanF12, 27, ' '}));
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[1].keys, (std::vector<uint8_t>{'H', 'i', ' ', '#', '1'}));
-  EXPECT_EQ(commands[2].action, ScriptAction::Click);
+  // A click is a move, a press and a release of its buttons.
+  EXPECT_EQ(commands[2].action, ScriptAction::Move);
   EXPECT_EQ(commands[2].x, 10);
   EXPECT_EQ(commands[2].y, 20);
-  EXPECT_EQ(commands[2].buttons, 3);
-  EXPECT_EQ(commands[3].buttons, 4);
-  EXPECT_EQ(commands[5].modifiers, 0x06);
-  EXPECT_EQ(commands[6].modifiers, 0x08);
-  EXPECT_EQ(commands[7].file, "out.png");
+  EXPECT_EQ(commands[3].action, ScriptAction::Press);
+  EXPECT_EQ(commands[3].buttons, 3);
+  EXPECT_EQ(commands[4].action, ScriptAction::Release);
+  EXPECT_EQ(commands[4].buttons, 3);
+  EXPECT_EQ(commands[4].line, 5);
+  EXPECT_EQ(commands[5].buttons, 4);
+  EXPECT_EQ(commands[6].buttons, 0);  // every button held
+  EXPECT_EQ(commands[7].modifiers, 0x06);
+  EXPECT_EQ(commands[8].modifiers, 0x08);
+  EXPECT_EQ(commands[9].file, "out.png");
 }
 
 TEST(SessionScript, RejectsABadLineNamingIt) {
-  const char* bad[] = {"jump 1 2", "key", "key Foo", "move 1", "move a b", "click 1 2 thumb",
-                       "press", "hold meta", "dump", "release now", "type"};
+  const char* bad[] = {
+      "jump 1 2", "key",       "key Foo", "move 1",      "move a b", "click 1 2 thumb",
+      "press",    "hold meta", "dump",    "release now", "type"};
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -111,8 +119,8 @@ TEST_F(ScriptRun, EachCommandWaitsUntilThePreviousIsTakenIn) {
         EventLoop();
       },
       testing::ExitedWithCode(124), "script ended while the editor waits for input");
-  EXPECT_EQ(Read("screen.txt"), "key a\nkey b\nbuttons 1 at 10,20\nbuttons 0 at 10,20\n" +
-                                    std::string(21, '\n'));
+  EXPECT_EQ(Read("screen.txt"),
+            "key a\nkey b\nbuttons 1 at 10,20\nbuttons 0 at 10,20\n" + std::string(21, '\n'));
   std::string png = Read("text.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
