@@ -39,10 +39,12 @@ static bool shownPointer = false;
 static int shownPointerX = -1, shownPointerY = -1;
 static bool mustPresent = true;  // window exposed or resized, or nothing shown yet
 
-// Mouse events on their way to the driver. A release waits until the driver has been
-// read twice since its press: the event loop and the step it hands the press to each
-// see the button down, so a quick click (a tap, press and release in one event batch)
-// still edits. Later events wait behind it so that the order stays.
+// Mouse events on their way to the driver. A release is held back until the driver has
+// been read twice since its press and the button has been down for a moment, as a
+// finger on a real button would: the loops that look at a press one after another (the
+// event loop, then the panel it hands the pointer to) all see it, so a quick click, a
+// tap, or a press that arrives together with a move still acts. Later events wait
+// behind a held release so that the order stays.
 struct MouseInput {
   bool move;
   int x, y;
@@ -52,7 +54,9 @@ struct MouseInput {
 static std::deque<MouseInput> mouseInputs;
 static uint32_t mouseReads = 0;  // mouse polls completed; each one is followed by a read
 static uint32_t pressRead[3] = {0, 0, 0};
+static uint64_t pressTicks[3] = {0, 0, 0};
 constexpr uint32_t ReadsBeforeRelease = 2;
+constexpr uint64_t ShortestClickMillis = 30;
 
 static uint64_t lastPresentTicks = 0;
 static uint64_t lastPumpTicks = 0;
@@ -74,31 +78,6 @@ static const char* const Arrow[ArrowRows] = {
     "XooooX",     "XoooooX",    "XooooooX",   "XoooooooX",  "XooooooooX",
     "XoooooXXXXX", "XooXooX",    "XoX XooX",   "XX  XooX",   "X    XooX",
     "     XooX",  "      XooX", "      XooX", "       XX"};
-
-// Code page 437 characters 128 to 255 as Unicode code points.
-static const uint16_t Cp437High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
-    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
-    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
-    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
-    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
-    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
-    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
-    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
-    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
-    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
-    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
-
-// Code page 437 byte of a code point; 0 when it has none.
-static uint8_t Cp437FromUnicode(uint32_t code) {
-  if (code >= 0x20 && code < 0x7F) return static_cast<uint8_t>(code);
-  if (code == 0xDF || code == 0x3B2) return 0xE1;  // sharp s and beta share a glyph
-  for (int i = 0; i < 128; ++i) {
-    if (Cp437High[i] == code) return static_cast<uint8_t>(128 + i);
-  }
-  return 0;
-}
 
 // Each complete UTF-8 sequence of text, as code page 437 bytes; the rest is dropped.
 static void PushText(const char* text) {
@@ -130,8 +109,9 @@ static void PushText(const char* text) {
       ++p;
     }
     if (!whole) continue;
-    uint8_t byte = Cp437FromUnicode(code);
-    if (byte != 0) KeyboardPushByte(byte);
+    int byte = Cp437FromUnicode(code);
+    if (code == 0x3B2) byte = 0xE1;  // beta shares its glyph with sharp s
+    if (byte >= 32) KeyboardPushByte(static_cast<uint8_t>(byte));
   }
 }
 
@@ -369,22 +349,27 @@ static void FeedPointer(int windowX, int windowY) {
                                    std::clamp(sy, 0, ScreenHeight - 1), 0, false});
 }
 
-// Hands the mouse events that may go on to the driver; true when some still wait.
-static bool FeedMouseDriver() {
+// Hands the mouse events that may go on to the driver. -1 when none is left; else a
+// release is held: the milliseconds until its button has been down long enough.
+static int FeedMouseDriver() {
+  uint64_t now = SDL_GetTicks64();
   while (!mouseInputs.empty()) {
     const MouseInput& input = mouseInputs.front();
     if (input.move) {
       MouseFeedMove(input.x, input.y);
     } else if (input.down) {
       pressRead[input.button] = mouseReads;
+      pressTicks[input.button] = now;
       MouseFeedButton(static_cast<uint16_t>(1 << input.button), true);
     } else {
-      if (mouseReads - pressRead[input.button] < ReadsBeforeRelease) return true;
+      uint64_t due = pressTicks[input.button] + ShortestClickMillis;
+      if (now < due) return static_cast<int>(due - now);
+      if (mouseReads - pressRead[input.button] < ReadsBeforeRelease) return 0;
       MouseFeedButton(static_cast<uint16_t>(1 << input.button), false);
     }
     mouseInputs.pop_front();
   }
-  return false;
+  return -1;
 }
 
 static void UpdateShiftFlags() {
@@ -422,7 +407,7 @@ static bool PumpEvents() {
     if (HandleEvent(event)) input = true;
   }
   UpdateShiftFlags();
-  if (FeedMouseDriver()) input = true;
+  FeedMouseDriver();
   return input;
 }
 
@@ -578,7 +563,7 @@ void BackendSetBlanked(bool isBlanked) { blanked = isBlanked; }
 
 static void Poll(PollKind kind) {
   bool idle = PollIsIdle(kind);
-  bool held = FeedMouseDriver();
+  FeedMouseDriver();
   if (!texture) {
     if (idle) SDL_Delay(IdleWaitMillis);
     PumpEvents();
@@ -590,7 +575,11 @@ static void Poll(PollKind kind) {
     if (now - lastPresentTicks >= refreshMillis && PictureOutdated()) Present();
     return;
   }
-  if (PumpEvents() || held) return;
+  if (PumpEvents()) return;
+  int waitMillis = IdleWaitMillis;
+  int held = FeedMouseDriver();
+  if (held == 0) return;  // a release waits only for the next read
+  if (held > 0) waitMillis = std::min(waitMillis, held);
   if (PictureOutdated()) {
     uint64_t since = now - lastPresentTicks;
     if (since < refreshMillis) {
@@ -602,7 +591,7 @@ static void Poll(PollKind kind) {
     }
     Present();
   }
-  if (SDL_WaitEventTimeout(nullptr, IdleWaitMillis) == 1) PumpEvents();
+  if (SDL_WaitEventTimeout(nullptr, waitMillis) == 1) PumpEvents();
 }
 
 void BackendPoll(PollKind kind) {
