@@ -7,6 +7,10 @@ static uint32_t drawCountAtLastPoll = 0;
 static uint64_t checksumAtLastMousePoll = 0;
 static bool mousePolledBefore = false;
 
+void PollInputTaken() {
+  mousePolledBefore = false;
+}
+
 bool PollIsIdle(PollKind kind) {
   bool nothingDrawn = DrawCount == drawCountAtLastPoll;
   drawCountAtLastPoll = DrawCount;

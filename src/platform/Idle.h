@@ -6,6 +6,10 @@
 
 // Call once per poll. Idle when nothing was drawn since the previous poll of any kind,
 // or, for a mouse poll, when the screen's contents are unchanged since the previous
-// mouse poll (a loop that repaints the same picture while a button is held is waiting
-// all the same). A keyboard poll in the middle of drawing is never idle.
+// mouse poll with no input taken in between (a loop that repaints the same picture
+// while a button is held is waiting all the same). A keyboard poll in the middle of
+// drawing is never idle.
 bool PollIsIdle(PollKind kind);
+// A key byte or a mouse event has been handed to the editor: the screen it shows next
+// is its answer, so the next mouse poll is not idle merely because the picture matches.
+void PollInputTaken();

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/Backend.h"
+#include "platform/Idle.h"
 
 uint8_t KeyboardFlags1 = 0;
 uint8_t KeyboardFlags2 = 0;
@@ -38,6 +39,7 @@ uint8_t KeyboardRead() {
   while (keyQueue.empty()) BackendPoll(PollKind::Keyboard);
   uint8_t byte = keyQueue.front();
   keyQueue.pop_front();
+  PollInputTaken();
   return byte;
 }
 

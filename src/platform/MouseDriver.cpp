@@ -8,6 +8,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
+#include "platform/Idle.h"
 
 int PointerLevel = -1;
 int16_t MousePointerX = 0, MousePointerY = 0;
@@ -71,6 +72,7 @@ void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
       buttons = next;
     }
     events.pop_front();
+    PollInputTaken();
   }
   buttonsOut = buttons;
   MousePointerX = static_cast<int16_t>(pointerX);

@@ -5,6 +5,7 @@
 
 #include "platform/Font.h"
 #include "platform/Graphics.h"
+#include "platform/Idle.h"
 
 namespace {
 
@@ -167,6 +168,30 @@ TEST(Font, GraphicCharactersComeFromTheirCodePoints) {
     EXPECT_NE(bits, 0) << ch;
   }
   for (uint8_t row : Font8x8[' ']) EXPECT_EQ(row, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Idle, APollIsIdleWhenNothingChangedSinceThePreviousOne) {
+  ClearScreen();
+  PollIsIdle(PollKind::Mouse);
+  EXPECT_TRUE(PollIsIdle(PollKind::Keyboard));
+  PutPixel(3, 3, 5);
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));  // in the middle of drawing
+  EXPECT_FALSE(PollIsIdle(PollKind::Mouse));
+  // Repainting the same picture between mouse polls is waiting all the same...
+  PutPixel(3, 3, 5);
+  EXPECT_TRUE(PollIsIdle(PollKind::Mouse));
+  PutPixel(3, 3, 5);
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
+  // ...but not right after input was taken in: the same picture may be a coincidence.
+  PollInputTaken();
+  PutPixel(3, 3, 5);
+  EXPECT_FALSE(PollIsIdle(PollKind::Mouse));
+  PutPixel(3, 3, 5);
+  EXPECT_TRUE(PollIsIdle(PollKind::Mouse));
 }
 
 }  // namespace
