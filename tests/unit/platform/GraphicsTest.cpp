@@ -180,6 +180,7 @@ TEST(Idle, APollIsIdleWhenNothingChangedSinceThePreviousOne) {
   EXPECT_TRUE(PollIsIdle(PollKind::Keyboard));
   PutPixel(3, 3, 5);
   EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));  // in the middle of drawing
+  PutPixel(3, 4, 5);
   EXPECT_FALSE(PollIsIdle(PollKind::Mouse));
   // Repainting the same picture between mouse polls is waiting all the same...
   PutPixel(3, 3, 5);
