@@ -37,7 +37,7 @@ Game MakeGame(const std::string& tag, std::vector<FixtureLevel> levels = {}) {
   return game;
 }
 
-RunResult Run(const Game& game, const std::string& script) {
+RunResult RunGame(const Game& game, const std::string& script) {
   return RunPlayer(game.dir, "key Enter\nmove 300 470\n" + script);
 }
 
@@ -64,7 +64,7 @@ TEST(Commands, MemorizeExchangeAndTransferAcrossLevels) {
     SCOPED_TRACE(c.keys);
     Game game = MakeGame("buffer");
     const std::vector<FixtureLevel>& levels = game.levels;
-    RunResult run = Run(game, "key " + c.keys + "key F12\n");
+    RunResult run = RunGame(game, "key " + c.keys + "key F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<DecodedLevel> saved = Saved(game);
     for (int n = 0; n < 4; n++) {
@@ -76,7 +76,7 @@ TEST(Commands, MemorizeExchangeAndTransferAcrossLevels) {
 
 TEST(Commands, BufferMarkFollowsMemorizeAndTransfer) {
   Game game = MakeGame("mark");
-  RunResult run = Run(game, "dump none.dump\nkey F6\ndump full.dump\nkey F8\ndump used.dump\nkey F11\n");
+  RunResult run = RunGame(game, "dump none.dump\nkey F6\ndump full.dump\nkey F8\ndump used.dump\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   std::string block(1, static_cast<char>(219));
   EXPECT_EQ(ReadDump(game.dir / "none.dump").Count(625, 338, 632, 345, 0), 64);
@@ -93,12 +93,12 @@ TEST(Commands, ClearingAsksAndOnlyYesClears) {
       {"F4\nkey y\n", true, false},  {"F4\nkey N\n", false, false}, {"F4\nkey Esc\n", false, false},
       {"F4\nkey Enter F1 Y\n", true, false},  // other keys do not answer
       {"F5\nkey Y\n", true, true},   {"F5\nkey n\n", false, false}, {"F5\nkey Esc\n", false, false},
-      {"F5\nkey Space\nkey Space\n", false, false},
+      {"Space\nkey F5\nkey Y\n", false, false},  // OBJ mode: a Y changes nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Game game = MakeGame("clear");
-    RunResult run = Run(game, "key " + c.keys + "key F12\n");
+    RunResult run = RunGame(game, "key " + c.keys + "key F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     DecodedLevel level = Saved(game)[0];
     TilePlane noObjects{};
@@ -117,7 +117,7 @@ TEST(Commands, ClearingAsksAndOnlyYesClears) {
 
 TEST(Commands, FloorFileWrittenReadAndTransferredReproducesTheLevel) {
   Game game = MakeGame("floor");
-  RunResult run = Run(game,
+  RunResult run = RunGame(game,
                       "key F2\ntype lvl1\nkey Enter\ndump written.dump\nkey x\n"
                       "key PgUp\nkey F3\ntype LVL1\nkey Enter\ndump read.dump\nkey Enter\n"
                       "key F8\nkey F12\n");
@@ -139,7 +139,7 @@ TEST(Commands, FailedFloorFileReadsLeaveTheBufferAsItWas) {
     Game game = MakeGame("badfloor");
     std::ofstream(game.dir / "SHORT.FLR") << std::string(9000, '\x07');
     // Level 1 is memorized; the failed read must leave it in the buffer for F8.
-    RunResult run = Run(game, "key F6\nkey PgUp\nkey F3\ntype " + name +
+    RunResult run = RunGame(game, "key F6\nkey PgUp\nkey F3\ntype " + name +
                                   "\nkey Enter\ndump error.dump\nkey Enter\nkey F8\nkey PgUp\n"
                                   "key F3\ntype " + name + "\nkey Enter\nkey Enter\nkey F7\nkey F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -177,7 +177,7 @@ TEST(Commands, FileNameEntryRules) {
     std::set<std::string> before;
     for (auto& e : fs::directory_iterator(game.dir)) before.insert(e.path().filename());
     std::string pause = c.file.empty() ? "" : "key Enter\n";
-    RunResult run = Run(game, "key F2\n" + c.typed + pause + "key F11\n");
+    RunResult run = RunGame(game, "key F2\n" + c.typed + pause + "key F11\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<std::string> created;
     for (auto& e : fs::directory_iterator(game.dir)) {
@@ -209,7 +209,7 @@ TEST(Commands, RenamingALevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Game game = MakeGame("rename");
-    RunResult run = Run(game, "key n\n" + c.typed + "dump named.dump\nkey F12\n");
+    RunResult run = RunGame(game, "key n\n" + c.typed + "dump named.dump\nkey F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::string saved = Saved(game)[0].name;
     ASSERT_EQ(saved.size(), 16u);
@@ -239,7 +239,7 @@ TEST(Commands, StatisticsColoursAtTheLimits) {
     for (int n = 0; n < c.doors; n++) level.map[n] = 90;
     std::vector<FixtureLevel> levels(10, level);
     Game game = MakeGame("stats", levels);
-    RunResult run = Run(game, "dump stats.dump\nkey 1\ndump group.dump\nkey F11\n");
+    RunResult run = RunGame(game, "dump stats.dump\nkey 1\ndump group.dump\nkey F11\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     Dump d = ReadDump(game.dir / "stats.dump");
     char number[8];
@@ -268,7 +268,7 @@ TEST(Commands, MapCheckVerdicts) {
   std::vector<FixtureLevel> levels(10, empty);
   levels[1] = good;
   Game game = MakeGame("check", levels);
-  RunResult run = Run(game, "key c\ndump empty.dump\nkey Enter\nkey Esc\nkey PgUp\nkey C\n"
+  RunResult run = RunGame(game, "key c\ndump empty.dump\nkey Enter\nkey Esc\nkey PgUp\nkey C\n"
                             "dump good.dump\nkey Esc\ndump back.dump\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump e = ReadDump(game.dir / "empty.dump");
@@ -294,7 +294,7 @@ TEST(Commands, MapCheckVerdicts) {
 
 TEST(Commands, HelpScreenTextsAndTheMemorizeColour) {
   Game game = MakeGame("help");
-  RunResult run = Run(game, "key F1\ndump before.dump\nkey F2 Enter\nclick 100 100\nkey Esc\n"
+  RunResult run = RunGame(game, "key F1\ndump before.dump\nkey F2 Enter\nclick 100 100\nkey Esc\n"
                             "key F6\nkey F1\ndump after.dump\nkey Esc\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump b = ReadDump(game.dir / "before.dump");

@@ -156,7 +156,7 @@ void WriteGame(const fs::path& dir, Layout layout, const std::string& ext,
 }
 
 static std::string Hex4(int v) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%04X", v);
   return buf;
 }
