@@ -17,6 +17,7 @@
 #include "platform/Idle.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
+#include "platform/sdl/SdlKeys.h"
 
 static SDL_Window* window = nullptr;
 static SDL_Renderer* renderer = nullptr;
@@ -79,191 +80,29 @@ static const char* const Arrow[ArrowRows] = {
     "XoooooXXXXX", "XooXooX",    "XoX XooX",   "XX  XooX",   "X    XooX",
     "     XooX",  "      XooX", "      XooX", "       XX"};
 
-// Each complete UTF-8 sequence of text, as code page 437 bytes; the rest is dropped.
-static void PushText(const char* text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    uint32_t code = *p;
-    int extra = 0;
-    if (code >= 0xF0) {
-      code &= 0x07;
-      extra = 3;
-    } else if (code >= 0xE0) {
-      code &= 0x0F;
-      extra = 2;
-    } else if (code >= 0xC0) {
-      code &= 0x1F;
-      extra = 1;
-    } else if (code >= 0x80) {
-      ++p;  // a stray continuation byte
-      continue;
-    }
-    ++p;
-    bool whole = true;
-    for (int i = 0; i < extra; ++i) {
-      if ((*p & 0xC0) != 0x80) {
-        whole = false;
-        break;
-      }
-      code = (code << 6) | (*p & 0x3F);
-      ++p;
-    }
-    if (!whole) continue;
-    int byte = Cp437FromUnicode(code);
-    if (code == 0x3B2) byte = 0xE1;  // beta shares its glyph with sharp s
-    if (byte >= 32) KeyboardPushByte(static_cast<uint8_t>(byte));
-  }
-}
-
-// The PC scan code of the key at a position, for Alt combinations (letters and digits).
-static uint8_t LetterScanCode(SDL_Scancode code) {
-  static const uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                      0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                      0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Letters[code - SDL_SCANCODE_A];
-  // Alt+1 .. Alt+0 come as 0x78 .. 0x81 from the enhanced keyboard services.
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
-    return static_cast<uint8_t>(0x78 + (code - SDL_SCANCODE_1));
-  }
-  return 0;
-}
-
-enum ModifierKind { Plain, Shifted, Control, Alternate };
-
-// Extended scan code of a function key under a modifier, as the BIOS gives it.
-static uint8_t FunctionKeyScan(int number, ModifierKind kind) {
-  if (number <= 10) {
-    static const uint8_t Base[4] = {ScanF1, 0x54, 0x5E, 0x68};
-    return static_cast<uint8_t>(Base[kind] + number - 1);
-  }
-  static const uint8_t F11[4] = {ScanF11, 0x87, 0x89, 0x8B};
-  return static_cast<uint8_t>(F11[kind] + (number - 11));
-}
-
-// Extended scan code of a cursor key (given by its plain scan code) under a modifier.
-static uint8_t CursorKeyScan(uint8_t plain, ModifierKind kind) {
-  if (kind == Control) {
-    switch (plain) {
-      case ScanHome: return 0x77;
-      case ScanUp: return 0x8D;
-      case ScanPgUp: return 0x84;
-      case ScanLeft: return 0x73;
-      case ScanRight: return 0x74;
-      case ScanEnd: return 0x75;
-      case ScanDown: return 0x91;
-      case ScanPgDn: return 0x76;
-      case ScanIns: return 0x92;
-      case ScanDel: return 0x93;
-    }
-  }
-  if (kind == Alternate) return static_cast<uint8_t>(plain + 0x50);  // Alt+Home 0x97 ..
-  return plain;
-}
-
-// Plain scan code of a cursor block or keypad key; 0 for any other key.
-static uint8_t CursorKey(SDL_Scancode code, bool numLock) {
-  switch (code) {
-    case SDL_SCANCODE_HOME: return ScanHome;
-    case SDL_SCANCODE_UP: return ScanUp;
-    case SDL_SCANCODE_PAGEUP: return ScanPgUp;
-    case SDL_SCANCODE_LEFT: return ScanLeft;
-    case SDL_SCANCODE_RIGHT: return ScanRight;
-    case SDL_SCANCODE_END: return ScanEnd;
-    case SDL_SCANCODE_DOWN: return ScanDown;
-    case SDL_SCANCODE_PAGEDOWN: return ScanPgDn;
-    case SDL_SCANCODE_INSERT: return ScanIns;
-    case SDL_SCANCODE_DELETE: return ScanDel;
-    default: break;
-  }
-  if (numLock) return 0;  // keypad digits arrive as text
-  switch (code) {
-    case SDL_SCANCODE_KP_7: return ScanHome;
-    case SDL_SCANCODE_KP_8: return ScanUp;
-    case SDL_SCANCODE_KP_9: return ScanPgUp;
-    case SDL_SCANCODE_KP_4: return ScanLeft;
-    case SDL_SCANCODE_KP_6: return ScanRight;
-    case SDL_SCANCODE_KP_1: return ScanEnd;
-    case SDL_SCANCODE_KP_2: return ScanDown;
-    case SDL_SCANCODE_KP_3: return ScanPgDn;
-    case SDL_SCANCODE_KP_0: return ScanIns;
-    case SDL_SCANCODE_KP_PERIOD: return ScanDel;
-    default: return 0;
-  }
-}
-
 static void ToggleFullScreen() {
   fullScreen = !fullScreen;
   SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   mustPresent = true;
 }
 
-// A key press (or its repeat). Keys that have a character are left to the text event
-// that follows; everything else becomes its DOS key here, and the text event it may
-// bring as well (Ctrl or Alt combinations) is dropped.
+// A key press (or its repeat) into the keyboard queue. A key that has a character is
+// left to the text event that follows it; any other key's text event is dropped.
 static void KeyDown(const SDL_KeyboardEvent& key) {
   SDL_Scancode code = key.keysym.scancode;
-  SDL_Keycode sym = key.keysym.sym;
   uint16_t mod = key.keysym.mod;
-  bool alt = (mod & KMOD_ALT) && !(mod & (KMOD_CTRL | KMOD_MODE));
-  bool ctrl = (mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_MODE));
-  bool shift = mod & KMOD_SHIFT;
-  ModifierKind kind = alt ? Alternate : ctrl ? Control : shift ? Shifted : Plain;
-  swallowText = false;
-
-  bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
-  if (enter && (mod & KMOD_ALT)) {
-    if (!key.repeat) ToggleFullScreen();
-    swallowText = true;
-    return;
-  }
   if (code == SDL_SCANCODE_INSERT || (code == SDL_SCANCODE_KP_0 && !(mod & KMOD_NUM))) {
     if (!key.repeat) insertOn = !insertOn;
   }
-
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
-    KeyboardPushExtended(FunctionKeyScan(code - SDL_SCANCODE_F1 + 1, kind));
-    swallowText = true;
-    return;
-  }
-  if (uint8_t plain = CursorKey(code, mod & KMOD_NUM)) {
-    KeyboardPushExtended(CursorKeyScan(plain, kind));
-    swallowText = true;
-    return;
-  }
-  if (enter) {
-    KeyboardPushByte(ctrl ? 10 : 13);
-    swallowText = true;
-    return;
-  }
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-      KeyboardPushByte(27);
-      swallowText = true;
-      return;
-    case SDL_SCANCODE_BACKSPACE:
-      KeyboardPushByte(ctrl ? 127 : 8);
-      swallowText = true;
-      return;
-    case SDL_SCANCODE_TAB:
-      if (shift && !alt && !ctrl) {
-        KeyboardPushExtended(0x0F);
-      } else {
-        KeyboardPushByte(9);
-      }
-      swallowText = true;
-      return;
+  DosKey dos = TranslateKey(code, key.keysym.sym, mod);
+  swallowText = dos.action != KeyAction::Text;
+  switch (dos.action) {
+    case KeyAction::Byte: KeyboardPushByte(dos.code); break;
+    case KeyAction::Extended: KeyboardPushExtended(dos.code); break;
+    case KeyAction::ToggleFullScreen:
+      if (!key.repeat) ToggleFullScreen();
+      break;
     default: break;
-  }
-  if (ctrl && sym >= SDLK_a && sym <= SDLK_z) {
-    KeyboardPushByte(static_cast<uint8_t>(sym & 0x1F));
-    swallowText = true;
-    return;
-  }
-  if (alt) {
-    if (uint8_t scan = LetterScanCode(code)) {
-      KeyboardPushExtended(scan);
-      swallowText = true;
-    }
   }
 }
 
@@ -290,7 +129,9 @@ static bool HandleEvent(const SDL_Event& event) {
       if (swallowText) {
         swallowText = false;
       } else {
-        PushText(event.text.text);
+        for (char byte : TextToCp437(event.text.text)) {
+          KeyboardPushByte(static_cast<uint8_t>(byte));
+        }
       }
       return true;
     case SDL_MOUSEMOTION: FeedPointer(event.motion.x, event.motion.y); return true;
