@@ -124,7 +124,10 @@ void ReadFloorFile() {
 
 void RenameLevel() {
   if (CurrentLevel < 1 || CurrentLevel > MaxLevels) return;
+  // The entry starts with the name as the game shows it: the stored field up to its
+  // first zero byte, so that typing at the end of the line appends to the visible name.
   std::string name = LevelTable[CurrentLevel].Name;
+  name = name.substr(0, name.find('\0'));
   if (!EnterTextLine(name, LevelNameSize, TextEntryMode::MapNameEntry)) {
     LevelTable[CurrentLevel].Name = name.substr(0, LevelNameSize);
   }

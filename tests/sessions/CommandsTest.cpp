@@ -199,12 +199,12 @@ TEST(Commands, RenamingALevel) {
     std::string typed;
     std::string name;  // the saved 16-byte field, zero bytes trimmed
   } cases[] = {
-      // The name read from the file is its whole 16-byte field: "Distinct 1" and six
-      // zero bytes, which Backspace removes first.
-      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\ntype X9\nkey Enter\n", "DistinctX9"},
-      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace\ntype ZZZZZZZZZZ\nkey Enter\n", "Distinct ZZZZZZZ"},  // at most 16
+      // The entry starts with the visible name, "Distinct 1", without the zero bytes that
+      // fill the stored field.
+      {"key Backspace Backspace\ntype X9\nkey Enter\n", "DistinctX9"},
+      {"type ZZZZZZZZZZ\nkey Enter\n", "Distinct 1ZZZZZZ"},  // at most 16
       {"type More\nkey Esc\n", "Distinct 1"},
-      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\ntype ABORT\nkey Enter\n", "ABORT"},
+      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\ntype ABORT\nkey Enter\n", "ABORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
