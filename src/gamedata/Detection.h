@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 
-enum class GameVersionKind {
-  V10,
-  V11
-};  // shown as 1.0 (maptemp, RLEW) and 1.1 (gamemaps, Carmack)
+// Shown as 1.0 (maptemp, RLEW) and 1.1 (gamemaps, Carmack).
+enum class GameVersionKind { V10, V11 };
 
 extern GameVersionKind GameVersion;
 extern int16_t LevelCount;         // 10 until detection says otherwise
