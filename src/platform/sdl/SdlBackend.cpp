@@ -26,7 +26,7 @@ static SDL_Texture* texture = nullptr;
 static bool textMode = true;
 static bool blanked = false;
 static bool fullScreen = false;
-static bool insertOn = false;  // the BIOS insert toggle, flipped by each Ins press
+static bool insertOn = false;     // the BIOS insert toggle, flipped by each Ins press
 static bool swallowText = false;  // the next text event belongs to a key already handled
 
 // What the window shows now, to tell whether a present is due.
@@ -68,17 +68,16 @@ constexpr int IdleWaitMillis = 10;
 // Events are taken in at most this often while the editor is drawing.
 constexpr uint64_t DrawingPumpMillis = 2;
 
-constexpr uint32_t Palette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // The arrow pointer, hot spot top left: X outline (black), o body (white).
 constexpr int ArrowRows = 19;
 static const char* const Arrow[ArrowRows] = {
-    "X",          "XX",         "XoX",        "XooX",       "XoooX",
-    "XooooX",     "XoooooX",    "XooooooX",   "XoooooooX",  "XooooooooX",
-    "XoooooXXXXX", "XooXooX",    "XoX XooX",   "XX  XooX",   "X    XooX",
-    "     XooX",  "      XooX", "      XooX", "       XX"};
+    "X",         "XX",        "XoX",        "XooX",        "XoooX",    "XooooX",   "XoooooX",
+    "XooooooX",  "XoooooooX", "XooooooooX", "XoooooXXXXX", "XooXooX",  "XoX XooX", "XX  XooX",
+    "X    XooX", "     XooX", "      XooX", "      XooX",  "       XX"};
 
 static void ToggleFullScreen() {
   fullScreen = !fullScreen;
@@ -97,16 +96,22 @@ static void KeyDown(const SDL_KeyboardEvent& key) {
   DosKey dos = TranslateKey(code, key.keysym.sym, mod);
   swallowText = dos.action != KeyAction::Text;
   switch (dos.action) {
-    case KeyAction::Byte: KeyboardPushByte(dos.code); break;
-    case KeyAction::Extended: KeyboardPushExtended(dos.code); break;
+    case KeyAction::Byte:
+      KeyboardPushByte(dos.code);
+      break;
+    case KeyAction::Extended:
+      KeyboardPushExtended(dos.code);
+      break;
     case KeyAction::ToggleFullScreen:
       if (!key.repeat) ToggleFullScreen();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 static void FeedPointer(int windowX, int windowY);
+static void MeasureRefresh();
 
 // One SDL event into the input queues. True when it was input for the editor.
 static bool HandleEvent(const SDL_Event& event) {
@@ -116,15 +121,26 @@ static bool HandleEvent(const SDL_Event& event) {
       return true;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: CloseRequested = true; return true;
+        case SDL_WINDOWEVENT_CLOSE:
+          CloseRequested = true;
+          return true;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          MeasureRefresh();
+          return false;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: mustPresent = true; return false;
-        default: return false;
+        case SDL_WINDOWEVENT_SHOWN:
+          mustPresent = true;
+          return false;
+        default:
+          return false;
       }
-    case SDL_KEYDOWN: KeyDown(event.key); return true;
-    case SDL_KEYUP: return true;  // the shift flags may have changed
+    case SDL_KEYDOWN:
+      KeyDown(event.key);
+      return true;
+    case SDL_KEYUP:
+      return true;  // the shift flags may have changed
     case SDL_TEXTINPUT:
       if (swallowText) {
         swallowText = false;
@@ -134,7 +150,9 @@ static bool HandleEvent(const SDL_Event& event) {
         }
       }
       return true;
-    case SDL_MOUSEMOTION: FeedPointer(event.motion.x, event.motion.y); return true;
+    case SDL_MOUSEMOTION:
+      FeedPointer(event.motion.x, event.motion.y);
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int button = -1;
@@ -147,7 +165,8 @@ static bool HandleEvent(const SDL_Event& event) {
       }
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -160,8 +179,8 @@ struct Placement {
 static Placement PicturePlacement() {
   int width = ScreenWidth, height = ScreenHeight;
   if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
-  float scale = std::min(static_cast<float>(width) / ScreenWidth,
-                         static_cast<float>(height) / ScreenHeight);
+  float scale =
+      std::min(static_cast<float>(width) / ScreenWidth, static_cast<float>(height) / ScreenHeight);
   if (scale >= 1.0f) scale = static_cast<float>(static_cast<int>(scale));
   if (scale <= 0.0f) scale = 1.0f;
   Placement placement;
@@ -252,7 +271,9 @@ static bool PumpEvents() {
   return input;
 }
 
-static bool PointerShown() { return !textMode && !blanked && PointerLevel == 0; }
+static bool PointerShown() {
+  return !textMode && !blanked && PointerLevel == 0;
+}
 
 // True when the window's picture is not what it should show now.
 static bool PictureOutdated() {
@@ -336,7 +357,7 @@ static void MeasureRefresh() {
   int rate = 0;
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
   if (rate <= 0) rate = 60;
-  refreshMillis = static_cast<uint64_t>(1000 / rate);
+  refreshMillis = static_cast<uint64_t>((1000 + rate - 1) / rate);  // never faster than it
 }
 
 void BackendStart() {
@@ -345,6 +366,17 @@ void BackendStart() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tilerix: cannot open a window (%s)\n", SDL_GetError());
+    std::exit(1);
+  }
+  // Without a display SDL falls back to drivers that show nothing; only on request.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(wanted && SDL_strcasecmp(wanted, driver) == 0)) {
+    std::fprintf(stderr,
+                 "tilerix: no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not "
+                 "set)\n");
+    SDL_Quit();
     std::exit(1);
   }
   SDL_Rect usable = {0, 0, ScreenWidth, ScreenHeight};
@@ -374,8 +406,8 @@ void BackendStart() {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer) {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                ScreenWidth, ScreenHeight);
   }
   SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own pointer
   SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
@@ -400,7 +432,9 @@ void BackendShowTextMode() {
   mustPresent = true;
 }
 
-void BackendSetBlanked(bool isBlanked) { blanked = isBlanked; }
+void BackendSetBlanked(bool isBlanked) {
+  blanked = isBlanked;
+}
 
 static void Poll(PollKind kind) {
   bool idle = PollIsIdle(kind);

@@ -72,16 +72,26 @@ static uint8_t FunctionKeyScan(int number, ModifierKind kind) {
 static uint8_t CursorKeyScan(uint8_t plain, ModifierKind kind) {
   if (kind == Control) {
     switch (plain) {
-      case ScanHome: return 0x77;
-      case ScanUp: return 0x8D;
-      case ScanPgUp: return 0x84;
-      case ScanLeft: return 0x73;
-      case ScanRight: return 0x74;
-      case ScanEnd: return 0x75;
-      case ScanDown: return 0x91;
-      case ScanPgDn: return 0x76;
-      case ScanIns: return 0x92;
-      case ScanDel: return 0x93;
+      case ScanHome:
+        return 0x77;
+      case ScanUp:
+        return 0x8D;
+      case ScanPgUp:
+        return 0x84;
+      case ScanLeft:
+        return 0x73;
+      case ScanRight:
+        return 0x74;
+      case ScanEnd:
+        return 0x75;
+      case ScanDown:
+        return 0x91;
+      case ScanPgDn:
+        return 0x76;
+      case ScanIns:
+        return 0x92;
+      case ScanDel:
+        return 0x93;
     }
   }
   if (kind == Alternate) return static_cast<uint8_t>(plain + 0x50);  // Alt+Home 0x97 ..
@@ -91,31 +101,53 @@ static uint8_t CursorKeyScan(uint8_t plain, ModifierKind kind) {
 // Plain scan code of a cursor block key, or of a keypad key while Num Lock is off.
 static uint8_t CursorKey(SDL_Scancode code, bool numLock) {
   switch (code) {
-    case SDL_SCANCODE_HOME: return ScanHome;
-    case SDL_SCANCODE_UP: return ScanUp;
-    case SDL_SCANCODE_PAGEUP: return ScanPgUp;
-    case SDL_SCANCODE_LEFT: return ScanLeft;
-    case SDL_SCANCODE_RIGHT: return ScanRight;
-    case SDL_SCANCODE_END: return ScanEnd;
-    case SDL_SCANCODE_DOWN: return ScanDown;
-    case SDL_SCANCODE_PAGEDOWN: return ScanPgDn;
-    case SDL_SCANCODE_INSERT: return ScanIns;
-    case SDL_SCANCODE_DELETE: return ScanDel;
-    default: break;
+    case SDL_SCANCODE_HOME:
+      return ScanHome;
+    case SDL_SCANCODE_UP:
+      return ScanUp;
+    case SDL_SCANCODE_PAGEUP:
+      return ScanPgUp;
+    case SDL_SCANCODE_LEFT:
+      return ScanLeft;
+    case SDL_SCANCODE_RIGHT:
+      return ScanRight;
+    case SDL_SCANCODE_END:
+      return ScanEnd;
+    case SDL_SCANCODE_DOWN:
+      return ScanDown;
+    case SDL_SCANCODE_PAGEDOWN:
+      return ScanPgDn;
+    case SDL_SCANCODE_INSERT:
+      return ScanIns;
+    case SDL_SCANCODE_DELETE:
+      return ScanDel;
+    default:
+      break;
   }
   if (numLock) return 0;  // keypad digits arrive as text
   switch (code) {
-    case SDL_SCANCODE_KP_7: return ScanHome;
-    case SDL_SCANCODE_KP_8: return ScanUp;
-    case SDL_SCANCODE_KP_9: return ScanPgUp;
-    case SDL_SCANCODE_KP_4: return ScanLeft;
-    case SDL_SCANCODE_KP_6: return ScanRight;
-    case SDL_SCANCODE_KP_1: return ScanEnd;
-    case SDL_SCANCODE_KP_2: return ScanDown;
-    case SDL_SCANCODE_KP_3: return ScanPgDn;
-    case SDL_SCANCODE_KP_0: return ScanIns;
-    case SDL_SCANCODE_KP_PERIOD: return ScanDel;
-    default: return 0;
+    case SDL_SCANCODE_KP_7:
+      return ScanHome;
+    case SDL_SCANCODE_KP_8:
+      return ScanUp;
+    case SDL_SCANCODE_KP_9:
+      return ScanPgUp;
+    case SDL_SCANCODE_KP_4:
+      return ScanLeft;
+    case SDL_SCANCODE_KP_6:
+      return ScanRight;
+    case SDL_SCANCODE_KP_1:
+      return ScanEnd;
+    case SDL_SCANCODE_KP_2:
+      return ScanDown;
+    case SDL_SCANCODE_KP_3:
+      return ScanPgDn;
+    case SDL_SCANCODE_KP_0:
+      return ScanIns;
+    case SDL_SCANCODE_KP_PERIOD:
+      return ScanDel;
+    default:
+      return 0;
   }
 }
 
@@ -136,12 +168,15 @@ DosKey TranslateKey(SDL_Scancode code, SDL_Keycode sym, uint16_t mod) {
   }
   if (enter) return {KeyAction::Byte, static_cast<uint8_t>(ctrl ? 10 : 13)};
   switch (code) {
-    case SDL_SCANCODE_ESCAPE: return {KeyAction::Byte, 27};
-    case SDL_SCANCODE_BACKSPACE: return {KeyAction::Byte, static_cast<uint8_t>(ctrl ? 127 : 8)};
+    case SDL_SCANCODE_ESCAPE:
+      return {KeyAction::Byte, 27};
+    case SDL_SCANCODE_BACKSPACE:
+      return {KeyAction::Byte, static_cast<uint8_t>(ctrl ? 127 : 8)};
     case SDL_SCANCODE_TAB:
       if (kind == Shifted) return {KeyAction::Extended, 0x0F};
       return {KeyAction::Byte, 9};
-    default: break;
+    default:
+      break;
   }
   if ((ctrl || alt) && code == SDL_SCANCODE_SPACE) return {KeyAction::Byte, 32};
   if (ctrl && sym >= SDLK_a && sym <= SDLK_z) {
