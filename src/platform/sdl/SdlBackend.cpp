@@ -453,7 +453,9 @@ static void Poll(PollKind kind) {
   if (PumpEvents()) return;
   int waitMillis = IdleWaitMillis;
   int held = FeedMouseDriver();
-  if (held == 0) return;  // a release waits only for the next read
+  // A release that waits only for the next mouse read: no reason to sleep before it.
+  // A keyboard wait may never read the mouse, so it sleeps as usual.
+  if (held == 0 && kind == PollKind::Mouse) return;
   if (held > 0) waitMillis = std::min(waitMillis, held);
   if (PictureOutdated()) {
     uint64_t since = now - lastPresentTicks;
