@@ -6,16 +6,20 @@
 static uint32_t drawCountAtLastPoll = 0;
 static uint64_t checksumAtLastMousePoll = 0;
 static bool mousePolledBefore = false;
+static bool inputTaken = false;  // since the previous poll
 
 void PollInputTaken() {
+  inputTaken = true;
   mousePolledBefore = false;
 }
 
 bool PollIsIdle(PollKind kind) {
-  bool nothingDrawn = DrawCount == drawCountAtLastPoll;
+  bool fresh = inputTaken;
+  inputTaken = false;
+  bool nothingDrawn = DrawCount == drawCountAtLastPoll && !fresh;
   drawCountAtLastPoll = DrawCount;
   if (kind != PollKind::Mouse) return nothingDrawn;
-  bool sameScreen = mousePolledBefore && ScreenChecksum == checksumAtLastMousePoll;
+  bool sameScreen = !fresh && mousePolledBefore && ScreenChecksum == checksumAtLastMousePoll;
   checksumAtLastMousePoll = ScreenChecksum;
   mousePolledBefore = true;
   return nothingDrawn || sameScreen;

@@ -4,12 +4,12 @@
 #pragma once
 #include "platform/Backend.h"
 
-// Call once per poll. Idle when nothing was drawn since the previous poll of any kind,
-// or, for a mouse poll, when the screen's contents are unchanged since the previous
-// mouse poll with no input taken in between (a loop that repaints the same picture
-// while a button is held is waiting all the same). A keyboard poll in the middle of
-// drawing is never idle.
+// Call once per poll. Idle when nothing was drawn and no input was taken in since the
+// previous poll of any kind, or, for a mouse poll, when the screen's contents are
+// unchanged since the previous mouse poll with no input taken in between (a loop that
+// repaints the same picture while a button is held is waiting all the same). A
+// keyboard poll in the middle of drawing is never idle, nor is the first poll after a
+// key byte or a mouse event reached the editor: it has yet to act on it.
 bool PollIsIdle(PollKind kind);
-// A key byte or a mouse event has been handed to the editor: the screen it shows next
-// is its answer, so the next mouse poll is not idle merely because the picture matches.
+// A key byte or a mouse event has been handed to the editor.
 void PollInputTaken();

@@ -22,6 +22,7 @@ struct MouseEvent {
 
 static std::deque<MouseEvent> events;
 static uint16_t buttons = 0;
+static uint32_t reads = 0;
 static int pointerX = ScreenWidth / 2, pointerY = ScreenHeight / 2;
 
 void MouseFeedMove(int x, int y) {
@@ -39,6 +40,9 @@ size_t MouseEventsPending() {
 }
 uint16_t MouseDriverButtons() {
   return buttons;
+}
+uint32_t MouseDriverReads() {
+  return reads;
 }
 
 void MouseDriverReset(bool& present, uint16_t& buttonCount) {
@@ -74,6 +78,7 @@ void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
     events.pop_front();
     PollInputTaken();
   }
+  ++reads;
   buttonsOut = buttons;
   MousePointerX = static_cast<int16_t>(pointerX);
   MousePointerY = static_cast<int16_t>(pointerY);

@@ -13,8 +13,9 @@ void MouseFeedMove(int x, int y);                // clamped to the screen
 void MouseFeedButton(uint16_t mask, bool down);  // mask 1 left, 2 right, 4 middle
 // Fed events no read has returned yet.
 size_t MouseEventsPending();
-// Buttons held as of the latest read.
+// Buttons held as of the latest read, and the number of reads so far.
 uint16_t MouseDriverButtons();
+uint32_t MouseDriverReads();
 
 // Editor side.
 void MouseDriverReset(bool& present, uint16_t& buttonCount);

@@ -32,6 +32,7 @@ static size_t nextCommand = 0;
 static bool pendingTakenIn = true;  // the latest applied command was taken in
 static ScriptAction pendingAction = ScriptAction::Keys;
 static int pendingLine = 0;
+static uint32_t readsAtApply = 0;  // mouse reads before the latest command was fed
 static int idleKeyboardPolls = 0;  // in a row, since the latest mouse poll
 static long idlePollsWaiting = 0;
 static uint16_t scriptButtons = 0;  // buttons the script holds down
@@ -158,10 +159,14 @@ static bool ApplyCommand(const ScriptCommand& command) {
   return true;
 }
 
-// Whether the editor has taken in the latest key or mouse command.
+// Whether the editor has taken in the latest key or mouse command. A button change
+// must be returned by two reads: the event loop sees the press, and so does the step
+// it hands the press to (painting a cell reads the mouse again before it edits).
 static bool PendingTakenIn() {
   if (pendingAction == ScriptAction::Keys) return KeyboardQueued() == 0;
-  return MouseEventsPending() == 0 || idleKeyboardPolls >= 2;
+  if (idleKeyboardPolls >= 2) return true;
+  uint32_t readsNeeded = pendingAction == ScriptAction::Move ? 1 : 2;
+  return MouseEventsPending() == 0 && MouseDriverReads() - readsAtApply >= readsNeeded;
 }
 
 void SessionScriptPoll(PollKind kind, bool idle) {
@@ -197,6 +202,7 @@ void SessionScriptPoll(PollKind kind, bool idle) {
     pendingTakenIn = false;
     pendingAction = command.action;
     pendingLine = command.line;
+    readsAtApply = MouseDriverReads();
     idleKeyboardPolls = 0;
     break;
   }

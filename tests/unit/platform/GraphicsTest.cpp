@@ -193,6 +193,10 @@ TEST(Idle, APollIsIdleWhenNothingChangedSinceThePreviousOne) {
   EXPECT_FALSE(PollIsIdle(PollKind::Mouse));
   PutPixel(3, 3, 5);
   EXPECT_TRUE(PollIsIdle(PollKind::Mouse));
+  // The first poll after a key was read is not idle even though nothing was drawn.
+  PollInputTaken();
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
+  EXPECT_TRUE(PollIsIdle(PollKind::Keyboard));
 }
 
 }  // namespace
