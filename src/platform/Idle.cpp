@@ -7,8 +7,14 @@ static uint32_t drawCountAtLastPoll = 0;
 static uint64_t checksumAtLastMousePoll = 0;
 static bool mousePolledBefore = false;
 static bool inputTaken = false;  // since the previous poll
+static uint32_t inputCount = 0;
+
+uint32_t InputsTaken() {
+  return inputCount;
+}
 
 void PollInputTaken() {
+  ++inputCount;
   inputTaken = true;
   mousePolledBefore = false;
 }

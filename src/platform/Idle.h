@@ -2,6 +2,8 @@
 // Shared by both backends: the sdl backend waits for events only on idle polls, the
 // headless backend advances its script only on idle polls.
 #pragma once
+#include <cstdint>
+
 #include "platform/Backend.h"
 
 // Call once per poll. Idle when nothing was drawn and no input was taken in since the
@@ -13,3 +15,5 @@
 bool PollIsIdle(PollKind kind);
 // A key byte or a mouse event has been handed to the editor.
 void PollInputTaken();
+// How many times PollInputTaken was called.
+uint32_t InputsTaken();

@@ -34,6 +34,12 @@ static ScriptAction pendingAction = ScriptAction::Keys;
 static int pendingLine = 0;
 static uint32_t readsAtApply = 0;  // mouse reads before the latest command was fed
 static int idleKeyboardPolls = 0;  // in a row, since the latest mouse poll
+// Idle polls of each kind in a row since the latest input, and how many make the
+// editor at rest: between reading an input and drawing its answer the editor may poll
+// twice (the event loop, then the step it hands the input to) with nothing drawn.
+static int idleInARow[2] = {0, 0};
+constexpr int SettledPolls = 3;
+static uint32_t inputsSeen = 0;
 static long idlePollsWaiting = 0;
 static uint16_t scriptButtons = 0;  // buttons the script holds down
 
@@ -176,10 +182,15 @@ void SessionScriptPoll(PollKind kind, bool idle) {
   } else {
     idleKeyboardPolls = idle ? idleKeyboardPolls + 1 : 0;
   }
-  if (!idle) {
-    idlePollsWaiting = 0;
-    return;
+  if (InputsTaken() != inputsSeen) {
+    inputsSeen = InputsTaken();
+    idleInARow[0] = idleInARow[1] = 0;
   }
+  int& inARow = idleInARow[kind == PollKind::Mouse ? 1 : 0];
+  inARow = idle ? inARow + 1 : 0;
+  bool settled = inARow >= SettledPolls;
+  if (!idle) idlePollsWaiting = 0;
+  if (!settled) return;
   if (!pendingTakenIn) {
     if (!PendingTakenIn()) {
       if (++idlePollsWaiting >= StuckIdlePolls) {
