@@ -21,8 +21,7 @@ TEST(SdlKeys, KeyPressesBecomeBiosKeys) {
       {"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, KeyAction::Extended, 0x44},
       {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, KeyAction::Extended, 0x85},
       {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NUM, KeyAction::Extended, 0x86},
-      {"Shift+F12 is not F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, KeyAction::Extended,
-       0x88},
+      {"Shift+F12 is not F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, KeyAction::Extended, 0x88},
       {"Shift+F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_RSHIFT, KeyAction::Extended, 0x54},
       {"Ctrl+F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_LCTRL, KeyAction::Extended, 0x5E},
       {"Alt+F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, KeyAction::Extended, 0x71},
@@ -55,18 +54,17 @@ TEST(SdlKeys, KeyPressesBecomeBiosKeys) {
       {"Shift+Tab", SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT, KeyAction::Extended, 0x0F},
       {"Ctrl+A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, KeyAction::Byte, 0x01},
       {"Ctrl+Shift+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, KeyAction::Byte, 0x1A},
-      {"Ctrl+letter of the layout (AZERTY a)", SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL,
-       KeyAction::Byte, 0x01},
+      {"Ctrl+letter of the layout (AZERTY a)", SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL, KeyAction::Byte,
+       0x01},
       {"Ctrl+1 gives nothing", SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL, KeyAction::Ignored, 0},
       {"Alt+X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, KeyAction::Extended, 0x2D},
       {"Alt+Q by position", SDL_SCANCODE_Q, SDLK_a, KMOD_LALT, KeyAction::Extended, 0x10},
       {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, KeyAction::Extended, 0x78},
       {"Alt+0", SDL_SCANCODE_0, SDLK_0, KMOD_RALT, KeyAction::Extended, 0x81},
-      {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, KeyAction::ToggleFullScreen,
-       0},
+      {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, KeyAction::ToggleFullScreen, 0},
       {"AltGr (Mode) types", SDL_SCANCODE_Q, SDLK_q, KMOD_MODE, KeyAction::Text, 0},
-      {"AltGr as Ctrl+Alt types", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_RALT,
-       KeyAction::Text, 0},
+      {"AltGr as Ctrl+Alt types", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_RALT, KeyAction::Text,
+       0},
       {"a letter", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, KeyAction::Text, 0},
       {"a shifted letter", SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT | KMOD_CAPS, KeyAction::Text, 0},
       {"space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, KeyAction::Text, 0},
@@ -83,9 +81,14 @@ TEST(SdlKeys, KeyPressesBecomeBiosKeys) {
 TEST(SdlKeys, TextBecomesCodePage437) {
   EXPECT_EQ(TextToCp437("aZ 9~"), "aZ 9~");
   EXPECT_EQ(TextToCp437("\xC3\xA9\xC3\x9F\xC2\xA3\xE2\x96\x91"), "\x82\xE1\x9C\xB0");  // é ß £ ░
-  EXPECT_EQ(TextToCp437("\xCE\xB2"), "\xE1");                   // beta
-  EXPECT_EQ(TextToCp437("\xE2\x82\xAC" "a\xF0\x9F\x98\x80"), "a");  // € and an emoji: none
-  EXPECT_EQ(TextToCp437("\x80" "b\xC3" "c\x01"), "bc");  // broken sequences, control chars
+  EXPECT_EQ(TextToCp437("\xCE\xB2"), "\xE1");                                          // beta
+  EXPECT_EQ(TextToCp437("\xE2\x82\xAC"
+                        "a\xF0\x9F\x98\x80"),
+            "a");  // € and an emoji: none
+  EXPECT_EQ(TextToCp437("\x80"
+                        "b\xC3"
+                        "c\x01"),
+            "bc");  // broken sequences, control chars
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ else
   echo "SKIP: no demo game generator and no game files"
   exit 77
 fi
-DATA=$(find "$GAME" -maxdepth 1 -iname 'gamemaps.*' -o -maxdepth 1 -iname 'maptemp.*' | head -n1)
+DATA=$(find "$GAME" -maxdepth 1 \( -iname 'gamemaps.*' -o -iname 'maptemp.*' \) | head -n1)
 [ -n "$DATA" ] || fail "the game set has no level data file"
 cp "$DATA" "$WORK/data.before"
 
