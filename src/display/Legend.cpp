@@ -3,6 +3,7 @@
 // Owns EditMode, the legend positions and LegendRow.
 #include "display/Legend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/Glyphs.h"
@@ -31,10 +32,14 @@ static uint16_t ObjectEntry(int i) {
   return i >= 0 && i < ObjectValueCount ? ObjectLegendList[i] : 0;
 }
 
-// At most 20 characters of name from position LegendNameOffset (counted from 1).
-static std::string ShiftedName(const std::string& name) {
+// At most 20 characters of name from position LegendNameOffset (counted from 1), cut
+// to the whole characters that fit in the panel from x: a character reaching past the
+// panel's inner edge would paint over the frame and outlive the panel's clearing.
+static std::string ShiftedName(const std::string& name, int x) {
+  constexpr int panelRight = 634;
   const size_t start = static_cast<size_t>(LegendNameOffset - 1);
-  return start < name.size() ? name.substr(start, 20) : std::string();
+  const size_t fits = static_cast<size_t>((panelRight + 1 - x) / 8);
+  return start < name.size() ? name.substr(start, std::min<size_t>(20, fits)) : std::string();
 }
 
 static int RowColour(uint16_t v, uint16_t left, uint16_t right) {
@@ -54,7 +59,7 @@ void DrawLegend(EditModeKind mode, int16_t top) {
     if (mode == EditModeKind::LVL) {
       if (i < 1 || i > LevelCount || i > MaxLevels) continue;
       SetColour(15);
-      OutTextXY(468, y, ShiftedName(LevelTable[i].Name));
+      OutTextXY(468, y, ShiftedName(LevelTable[i].Name, 468));
       continue;
     }
     const bool map = mode == EditModeKind::MAP;
@@ -63,7 +68,7 @@ void DrawLegend(EditModeKind mode, int16_t top) {
         map ? RowColour(v, LeftMapValue, RightMapValue) : RowColour(v, LeftObjValue, RightObjValue);
     DrawCell(66, static_cast<int16_t>(2 * r), map ? MapCode(v) : ObjectCode(v));
     SetColour(colour);
-    OutTextXY(482, y, ShiftedName(map ? MapItemName(v) : ObjectItemName(v)));
+    OutTextXY(482, y, ShiftedName(map ? MapItemName(v) : ObjectItemName(v), 482));
   }
   ShowPointer();
 }

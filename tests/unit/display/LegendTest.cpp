@@ -83,7 +83,9 @@ TEST(DrawLegend, NameOffsetForItemsAndLevels) {
   EXPECT_EQ(LegendNameOffset, 1);
   ClearScreen();  // the panel's clear stops at x 634; the longer texts left pixels beyond
   DrawLegend(EditModeKind::MAP, 0);
-  EXPECT_TRUE(TextAt(482, RowY(0), "abcdefghijklmnopqrst", 15));  // cut at the screen edge
+  // Cut to the 19 whole characters that fit inside the panel: nothing reaches the frame.
+  EXPECT_TRUE(TextAt(482, RowY(0), "abcdefghijklmnopqrs", 15));
+  EXPECT_TRUE(AreaIs(634, RowY(0), 637, RowY(0) + 7, 0));
 
   LegendNameOffset = 11;
   DrawLegend(EditModeKind::LVL, 1);
