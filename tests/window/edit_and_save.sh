@@ -42,6 +42,7 @@ xdotool mousemove --window "$WIN" "$(window_x 540)" "$(window_y 20)" click 1
 
 # Paint cells that do not show that item yet; each must show it once the click is in.
 painted=0
+cells=""
 for cell in "5 5" "10 20" "20 10" "30 30" "40 25" "25 40" "50 50" "60 8" "8 60" "33 33"; do
   set -- $cell
   px=$((7 + 7 * $1))
@@ -50,6 +51,7 @@ for cell in "5 5" "10 20" "20 10" "30 30" "40 25" "25 40" "50 50" "60 8" "8 60" 
   xdotool mousemove --window "$WIN" "$(window_x $((px + 2)))" "$(window_y $((py + 2)))" click 1
   wait_for 5 pixel_is "$px" "$py" "$SAMPLE" || fail "cell $1,$2 was not painted by its click"
   painted=$((painted + 1))
+  cells="$cells $1,$2"
 done
 [ "$painted" -gt 0 ] || fail "no cell left to paint"
 if [ -n "$SHOTS" ]; then
@@ -61,4 +63,8 @@ xdotool key F12
 wait_exit 30
 [ "$APP_RC" -eq 0 ] || fail "exit code $APP_RC after saving"
 if cmp -s "$WORK/data.before" "$DATA"; then fail "the level data file did not change"; fi
+# The legend's second row is the second line of the map define file.
+DEFS=$(find "$GAME" -maxdepth 1 \( -iname 'mapdata.*' \) | head -n1)
+VALUE=0x$(sed -n 2p "$DEFS" | cut -c1-4)
+python3 "$(dirname "$0")/cells_hold.py" "$GAME" "$VALUE" $cells || fail "the saved level does not hold the painted cells"
 echo "ok: $painted cells painted with clicks, saved with F12, exit 0, level data rewritten"
