@@ -10,11 +10,30 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "platform/Font.h"
 
 namespace session {
 
 static uint16_t TagWord = 0xABCD;
+
+// The directories of a run are removed at its end when every test passed, and kept
+// for a look when one failed.
+static std::vector<fs::path>& MadeDirs() {
+  static std::vector<fs::path> dirs;
+  return dirs;
+}
+namespace {
+struct TempDirCleanup : ::testing::Environment {
+  void TearDown() override {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    for (const fs::path& dir : MadeDirs()) fs::remove_all(dir);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const cleanup =
+    ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
+}  // namespace
 
 fs::path MakeTempDir(const std::string& tag) {
   static std::atomic<int> counter{0};
@@ -23,6 +42,7 @@ fs::path MakeTempDir(const std::string& tag) {
                   std::to_string(counter++));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  MadeDirs().push_back(dir);
   return dir;
 }
 
