@@ -12,6 +12,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
 #include "platform/Graphics.h"
+#include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
 #include "shell/EditorLoop.h"
 
@@ -243,6 +244,52 @@ TEST(LegendPointing, AssignsTheRowToTheButtons) {
   EXPECT_EQ(LeftObjValue, 40);
   EXPECT_EQ(LeftMapValue, 0);
   DrainInput();
+}
+
+// The loop keeps its row while the pointer stays on it, even above the panel or right of
+// it, and ends on another row, left of x 464 or when a key is waiting. Each read below
+// takes one button change: the press at `stay` assigns the right button, the press at
+// `leave` the left one (a pass assigns before it tests), and the two events after it stay
+// unread once the loop has ended there.
+TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
+  const struct {
+    int startY, stayX, stayY, leaveX, leaveY;
+    bool key;
+    int row;
+  } cases[] = {
+      {10, 639, 1, 500, 16, false, 0},     // above the panel and past x 634: still row 0
+      {10, 464, 15, 463, 10, false, 0},    // x 464 keeps the loop, 463 ends it
+      {300, 500, 309, 500, 310, false, 21},
+      {10, 500, 10, 500, 10, true, 0},  // a waiting key ends the loop after one pass
+  };
+  for (const auto& c : cases) {
+    ResetDisplayState();
+    MakeMapList(30);
+    MouseFeedMove(500, c.startY);
+    MouseFeedButton(1, true);
+    MouseFeedButton(1, false);
+    MouseFeedMove(c.stayX, c.stayY);
+    MouseFeedButton(2, true);
+    MouseFeedButton(2, false);
+    MouseFeedMove(c.leaveX, c.leaveY);
+    MouseFeedButton(1, true);
+    MouseFeedButton(1, false);
+    MouseFeedMove(400, c.startY);
+    if (c.key) KeyboardPushByte('x');
+    LegendPointing();
+    EXPECT_EQ(LegendRow, c.row);
+    EXPECT_EQ(RightMapValue, c.row + 1) << "start y " << c.startY;
+    if (c.key) {
+      EXPECT_EQ(LeftMapValue, 0);
+      EXPECT_EQ(MouseEventsPending(), 5u);
+      EXPECT_EQ(KeyboardQueued(), 1u);  // the key stays for the event loop
+    } else {
+      EXPECT_EQ(LeftMapValue, c.row + 1);
+      EXPECT_EQ(MouseEventsPending(), 2u) << "start y " << c.startY;
+    }
+    EXPECT_TRUE(AreaIs(465, 14 * c.row + 3, 466, 14 * c.row + 14, 0));
+    DrainInput();
+  }
 }
 
 TEST(LegendPointing, MiddleButtonSwitchesTheMode) {
