@@ -257,8 +257,8 @@ TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
     bool key;
     int row;
   } cases[] = {
-      {10, 639, 1, 500, 16, false, 0},     // above the panel and past x 634: still row 0
-      {10, 464, 15, 463, 10, false, 0},    // x 464 keeps the loop, 463 ends it
+      {10, 639, 1, 500, 16, false, 0},   // above the panel and past x 634: still row 0
+      {10, 464, 15, 463, 10, false, 0},  // x 464 keeps the loop, 463 ends it
       {300, 500, 309, 500, 310, false, 21},
       {10, 500, 10, 500, 10, true, 0},  // a waiting key ends the loop after one pass
   };
