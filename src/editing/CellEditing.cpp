@@ -64,7 +64,11 @@ static void DrawItemLine() {
 }
 
 void TrackMapArea() {
-  PollMouse();
+  // A press that the caller's poll saw stands as our first poll: the driver reports a
+  // press and a release queued together on two reads, so reading again would drop it.
+  if (MouseState.Buttons == 0 || !InMapArea(MouseState.X, MouseState.Y)) PollMouse();
+  PointerX = MouseState.X;
+  PointerY = MouseState.Y;
   SetCurrentCellFromPointer();
   do {
     // The pointer may have left the map between the caller's poll and ours; a cell

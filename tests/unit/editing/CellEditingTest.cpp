@@ -119,6 +119,30 @@ TEST(CellEditing, OnlyTheCellUnderThePointerChanges) {
   EXPECT_EQ(MapPlane[CellIndex(CellX, CellY)], 9);
 }
 
+// The event loop's poll took the press; the release already waits behind it, as after
+// a quick click while the editor was busy. The press must still edit the cell.
+TEST(CellEditing, PressSeenByTheCallersPollIsNotLost) {
+  for (const bool shift : {false, true}) {
+    ResetEditorState();
+    LeftMapValue = 9;
+    MapPlane[CellIndex(CellX, CellY)] = 33;
+    KeyboardFlags1 = shift ? LeftShiftKey : 0;
+    MouseFeedMove(PixelX, PixelY);
+    MouseFeedButton(1, true);
+    MouseFeedButton(1, false);
+    ReadMouse();  // the event loop's poll
+    ASSERT_EQ(MouseState.Buttons, 1);
+    TrackMapArea();
+    KeyboardFlags1 = 0;
+    EXPECT_EQ(MapPlane[CellIndex(CellX, CellY)], shift ? 33 : 9) << shift;
+    EXPECT_EQ(LeftMapValue, shift ? 33 : 9) << shift;
+    EXPECT_EQ(MouseState.Buttons, 0);
+    EXPECT_EQ(PointerX, PixelX);
+    EXPECT_EQ(PointerY, PixelY);
+    EXPECT_EQ(PointerLevel, 0);
+  }
+}
+
 TEST(CellEditing, ItemLineNamesTheCellOnce) {
   ResetEditorState();
   // The pointer's last pixel row and column are cell 63; one further is outside.
