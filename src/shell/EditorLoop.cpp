@@ -213,19 +213,21 @@ void EventLoop() {
       else DispatchPlainKey(key);
       ShowPointer();
     }
-    if (CloseRequested && !QuitRequested) {
-      // Closing the window never drops edits silently: it asks the quit question.
+    // The level keys are judged by the key that was dispatched, not by what a prompt
+    // run by that key left in LastKey.
+    const bool visitEnds = QuitRequested || LevelChangePending ||
+                           (extended && (key == ScanPgUp || key == ScanPgDn));
+    // Closing the window never drops edits silently: it asks the quit question. When
+    // the visit is ending for a level change, the planes in memory are already packed
+    // and CurrentLevel names another level, so saving now would pack them into that
+    // level: the question waits for the first pass on the level taken up next.
+    if (CloseRequested && !visitEnds) {
       CloseRequested = false;
       HidePointer();
       AskQuitQuestion();
       ShowPointer();
     }
-
-    // The level keys are judged by the key that was dispatched, not by what a prompt
-    // run by that key left in LastKey.
-    if (QuitRequested || LevelChangePending ||
-        (extended && (key == ScanPgUp || key == ScanPgDn)))
-      return;
+    if (visitEnds || QuitRequested) return;
   }
 }
 

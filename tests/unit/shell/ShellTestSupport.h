@@ -1,0 +1,21 @@
+// Helpers of the shell unit tests: empty input queues and a known pointer position.
+#pragma once
+#include "platform/Keyboard.h"
+#include "platform/MouseDriver.h"
+#include "shell/Input.h"
+
+inline void ClearInput() {
+  KeyboardFlush();
+  while (MouseEventsPending() > 0) ReadMouse();
+  MouseFeedButton(7, false);
+  ReadMouse();
+  KeyboardFlags1 = 0;
+  KeyboardFlags2 = 0;
+  CloseRequested = false;
+}
+
+// The pointer at (x, y) as of the next read, no button down.
+inline void PointerAt(int x, int y) {
+  MouseFeedMove(x, y);
+  ReadMouse();
+}
