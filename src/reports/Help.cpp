@@ -132,5 +132,6 @@ void ShowHelpScreen() {
     TextAt(t.column, t.row, colour, t.text);
   }
   WaitForEsc();
+  DiscardMouseInput();
   RedrawGrid();
 }

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "reports/Help.h"
+#include "reports/MapCheck.h"
 
 namespace {
 
@@ -66,6 +67,27 @@ TEST(HelpScreen, MemorizeTurnsYellowOnceTheBufferIsFull) {
   RunHelp();
   EXPECT_TRUE(TextShown(Px(8), Py(9), "Memorize Map (M)", 14));
   EXPECT_TRUE(TextShown(Px(8), Py(8), "Clear Map - Erase", 11));
+}
+
+
+// Clicks made while a report is up are ignored: once Esc closes it, the mouse reads as
+// it is now and no click made meanwhile reaches the map.
+TEST(HelpScreen, ClicksDuringTheReportsAreDropped) {
+  for (void (*report)() : {ShowHelpScreen, MapCheck}) {
+    ResetEditorState();
+    MouseFeedMove(100, 100);
+    MouseFeedButton(1, true);
+    MouseFeedButton(1, false);
+    MouseFeedMove(120, 130);
+    MouseFeedButton(2, true);
+    PushKeys("\x1b");
+    report();
+    ReadMouse();
+    EXPECT_EQ(MouseState.Buttons, 2) << "the right button is still held";
+    EXPECT_EQ(MouseState.X, 120);
+    EXPECT_EQ(MouseState.Y, 130);
+    ReleaseButtons();
+  }
 }
 
 }  // namespace
