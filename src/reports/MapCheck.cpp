@@ -4,8 +4,8 @@
 #include "reports/MapCheck.h"
 
 #include "display/Grid.h"
-#include "platform/MouseDriver.h"
 #include "platform/Graphics.h"
+#include "platform/MouseDriver.h"
 #include "shell/Input.h"
 #include "shell/Startup.h"
 
