@@ -197,9 +197,13 @@ void EventLoop() {
     if (MouseState.Buttons == 4) ToggleEditMode();
     if (PointInRect(467, 4, 634, 307, PointerX, PointerY)) LegendPointing();
 
+    // A level picked in the list (or the mode box in LVL mode) has packed the planes in
+    // memory already, and after a pick CurrentLevel names the new level: a key acted on
+    // now would pack or save the old planes as that level, or edit planes about to be
+    // dropped. It stays waiting for the level taken up next.
     uint8_t key = 0;
     bool extended = false;
-    if (KeyWaiting()) {
+    if (!LevelChangePending && KeyWaiting()) {
       ExtendedKey = false;
       LastKey = ReadKeyByte();
       if (LastKey == 0) {

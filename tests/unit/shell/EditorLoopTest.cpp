@@ -189,6 +189,29 @@ TEST(EventLoop, MouseRegions) {
   ClearInput();
 }
 
+// A level picked in the level list packs level 3 and names the picked level while the
+// planes still hold level 3. A key waiting in that pass is kept for the level taken up
+// next: acted on at once, PgUp or F12 would pack level 3 into the picked level.
+TEST(EventLoop, KeyBesideALevelPickWaitsForThePickedLevel) {
+  for (uint8_t scan : {ScanPgUp, ScanF12}) {
+    SCOPED_TRACE(int(scan));
+    SetUpEditor();
+    EditMode = EditModeKind::LVL;
+    LegendTop = 1;
+    MouseFeedMove(520, 6 + 14 * 5 + 2);  // legend row 5: level 6
+    MouseFeedButton(1, true);
+    KeyboardPushExtended(scan);
+    EventLoop();
+    EXPECT_TRUE(LevelChangePending);
+    EXPECT_FALSE(QuitRequested);
+    EXPECT_EQ(CurrentLevel, 6);
+    EXPECT_EQ(KeyboardQueued(), 2u);
+    EXPECT_EQ(MapValueOfLevel(6), 6);
+    EXPECT_EQ(MapValueOfLevel(3), 3);
+    ClearInput();
+  }
+}
+
 // The window closed in the same pass as PgUp: level 3 is already packed and
 // CurrentLevel is 4 while the planes still hold level 3. Saving right then would
 // store level 3 as level 4; the question belongs to the level taken up next.
