@@ -15,6 +15,7 @@
 #include "gamedata/Planes.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "reports/MapCheck.h"
 #include "reports/Statistics.h"
 #include "shell/EditorLoop.h"
 #include "shell/Input.h"
@@ -50,6 +51,7 @@ static void ShowPromptTitle(const char* title) {
 static void PressKeyToContinue() {
   OutTextXY(6, 76, "Press any key to continue . . .");
   if (ReadKeyByte() == 0) ReadKeyByte();
+  DiscardMouseInput();
 }
 
 // Writes both planes to a replacement of name; true when it is in place.

@@ -10,6 +10,7 @@
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
 #include "platform/Graphics.h"
+#include "reports/MapCheck.h"
 #include "reports/Statistics.h"
 #include "shell/Input.h"
 
@@ -59,6 +60,7 @@ static bool AskClearQuestion(const char* question) {
   SetColour(13);
   OutTextXY(180, 460, question);
   const uint8_t answer = WaitYesNoEsc();
+  DiscardMouseInput();
   return answer == 'Y' || answer == 'y';
 }
 

@@ -3,6 +3,7 @@
 #include "editing/TextEntry.h"
 
 #include "platform/Graphics.h"
+#include "reports/MapCheck.h"
 #include "shell/Input.h"
 
 constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
@@ -83,6 +84,7 @@ bool EnterTextLine(std::string& text, int limit, TextEntryMode mode) {
     x += 8;
   }
 
+  DiscardMouseInput();  // the mouse is not read while the line is open
   const bool escaped = key == KeyEsc;
   if (escaped) text = "ABORT";
   if (fileName && text != "ABORT") {

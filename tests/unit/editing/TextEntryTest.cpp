@@ -78,4 +78,25 @@ TEST(TextEntry, DrawsPromptTextAndCursor) {
   EXPECT_TRUE(TextShown(6, 16, "OLD", 15));
 }
 
+// Clicks made while the line or a question is open do not reach the map afterwards.
+TEST(TextEntry, ClicksWhileOpenAreDropped) {
+  for (int prompt = 0; prompt < 2; ++prompt) {
+    ResetEditorState();
+    MouseFeedMove(100, 100);
+    MouseFeedButton(1, true);
+    MouseFeedButton(1, false);
+    std::string text;
+    if (prompt == 0) {
+      PushKeys("A\r");
+      EnterTextLine(text, 12, File);
+    } else {
+      PushKeys("n");
+      ClearObjects();
+    }
+    ReadMouse();
+    EXPECT_EQ(MouseState.Buttons, 0) << prompt;
+    EXPECT_EQ(MouseEventsPending(), 0u) << prompt;
+  }
+}
+
 }  // namespace
