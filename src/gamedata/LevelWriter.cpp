@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "gamedata/Detection.h"
@@ -68,6 +69,17 @@ static void BuildLevelFiles(std::vector<uint8_t>& directory, std::vector<uint8_t
   }
 }
 
+// Best effort: a failure here leaves the newly written file in place.
+static void RestoreFile(const std::string& name, const std::string& bytes) {
+  if (bytes.empty()) return;
+  DosFile file;
+  if (CreateReplacement(file, name) != 0) return;
+  if (WriteFileBlock(file, bytes.data(), bytes.size()) != bytes.size() ||
+      FinishReplacement(file) != 0 || CommitReplacement(file) != 0) {
+    DiscardReplacement(file);
+  }
+}
+
 [[noreturn]] static void FailWriting(DosFile& directory, DosFile& data, int code) {
   DiscardReplacement(data);
   DiscardReplacement(directory);
@@ -96,11 +108,16 @@ void WriteLevels() {
   if (FinishReplacement(data) != 0 || FinishReplacement(directory) != 0) {
     FailWriting(directory, data, ErrorWriteFailed);
   }
+  // The data file's previous bytes, to put back should the directory file's replacement
+  // fail to take its place after the data file's did.
+  std::string previousData;
+  if (ReadWholeFile(LevelDataName, previousData) != 0) previousData.clear();
   error = CommitReplacement(data);
   if (error != 0) FailWriting(directory, data, error);
   error = CommitReplacement(directory);
   if (error != 0) {
     DiscardReplacement(directory);
+    RestoreFile(LevelDataName, previousData);
     RuntimeError(error, "WriteLevels");
   }
 }

@@ -10,6 +10,7 @@
 
 #include "Carmack.h"
 #include "GameFiles.h"
+#include "RenameFailure.h"
 #include "TestDirectory.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
@@ -291,6 +292,28 @@ TEST(WriteLevelsDeathTest, ShortWriteLeavesTheOldFilesWhole) {
   EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
   EXPECT_EQ(ReadBytes(LevelDataName), data);
   EXPECT_EQ(EntriesInDirectory(), 2u);  // no replacement left behind
+}
+
+// Either replacement can fail to take its file's place: the one that did is undone,
+// so that the directory file never points into a data file written for another.
+TEST(WriteLevelsDeathTest, FailedRenameLeavesTheOldFilesWhole) {
+  for (int renamesBefore : {0, 1}) {
+    SCOPED_TRACE(renamesBefore);
+    TestDirectory dir;
+    SetUpWrittenSet();
+    const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
+    EXPECT_EXIT(
+        {
+          RenamesBeforeFailure = renamesBefore;
+          RenameFailureError = EIO;
+          WriteLevels();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(EIO), "Runtime error 5 at");
+    EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+    EXPECT_EQ(ReadBytes(LevelDataName), data);
+    EXPECT_EQ(EntriesInDirectory(), 2u);
+  }
 }
 
 TEST(WriteLevelsDeathTest, UncreatableTargetFailsWithTheSystemError) {
