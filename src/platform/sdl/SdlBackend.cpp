@@ -56,10 +56,12 @@ static std::deque<MouseInput> mouseInputs;
 static uint32_t mouseReads = 0;  // mouse polls completed; each one is followed by a read
 static uint32_t pressRead[3] = {0, 0, 0};
 static uint64_t pressTicks[3] = {0, 0, 0};
-constexpr uint32_t ReadsBeforeRelease = 2;
-constexpr uint64_t ShortestClickMillis = 30;
+constexpr uint32_t ReadsBeforeRelease = 3;
+constexpr uint64_t ShortestClickMillis = 0;
 
 static uint64_t lastPresentTicks = 0;
+static uint64_t pointerChangeTicks = 0;  // when a pointer-only change was first seen; 0 none
+static int keyboardPollsWhileHeld = 0;
 static uint64_t lastPumpTicks = 0;
 static uint64_t refreshMillis = 16;
 
@@ -276,17 +278,23 @@ static bool PointerShown() {
 }
 
 // True when the window's picture is not what it should show now.
-static bool PictureOutdated() {
+// The screen's contents (not the pointer) differ from what the window shows.
+static bool ContentOutdated() {
   if (mustPresent || textMode != shownTextMode || blanked != shownBlanked) return true;
   if (blanked) return false;
   if (textMode) return std::memcmp(TextScreen, shownText, sizeof shownText) != 0;
-  bool pointer = PointerShown();
-  if (pointer != shownPointer) return true;
-  if (pointer && (MousePointerX != shownPointerX || MousePointerY != shownPointerY)) return true;
   if (DrawCount == shownDrawCount) return false;
   if (std::memcmp(Screen, shownScreen, sizeof shownScreen) != 0) return true;
   shownDrawCount = DrawCount;  // drawn over with the same picture: nothing to show
   return false;
+}
+
+static bool PictureOutdated() {
+  if (ContentOutdated()) return true;
+  if (blanked || textMode) return false;
+  bool pointer = PointerShown();
+  if (pointer != shownPointer) return true;
+  return pointer && (MousePointerX != shownPointerX || MousePointerY != shownPointerY);
 }
 
 static void RenderText() {
@@ -342,6 +350,7 @@ static void Present() {
     }
   }
   mustPresent = false;
+  pointerChangeTicks = 0;
   lastPresentTicks = SDL_GetTicks64();
   SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -454,10 +463,26 @@ static void Poll(PollKind kind) {
   int waitMillis = IdleWaitMillis;
   int held = FeedMouseDriver();
   // A release that waits only for the next mouse read: no reason to sleep before it.
-  // A keyboard wait may never read the mouse, so it sleeps as usual.
+  // A keyboard poll in the middle of the click (the editor reads the shift keys before
+  // it edits a cell) does not sleep either, unless it goes on: a keyboard wait may never
+  // read the mouse.
   if (held == 0 && kind == PollKind::Mouse) return;
+  keyboardPollsWhileHeld = held == 0 ? keyboardPollsWhileHeld + 1 : 0;
+  if (held == 0 && keyboardPollsWhileHeld < 50) return;
   if (held > 0) waitMillis = std::min(waitMillis, held);
-  if (PictureOutdated()) {
+  bool outdated = PictureOutdated();
+  if (outdated && shownPointer && !PointerShown() && !ContentOutdated()) {
+    // Only the pointer went hidden: it is hidden for a moment around every edit, and a
+    // frame for that alone would hold back, by a refresh, the frame that shows the edit.
+    // Wait up to a refresh for the picture to catch up.
+    if (pointerChangeTicks == 0) pointerChangeTicks = now;
+    uint64_t waited = now - pointerChangeTicks;
+    if (waited < refreshMillis) {
+      outdated = false;
+      waitMillis = std::min(waitMillis, static_cast<int>(refreshMillis - waited));
+    }
+  }
+  if (outdated) {
     uint64_t since = now - lastPresentTicks;
     if (since < refreshMillis) {
       // Too soon after the last picture: wait out the refresh, unless input comes first.
