@@ -41,11 +41,11 @@ static int shownPointerX = -1, shownPointerY = -1;
 static bool mustPresent = true;  // window exposed or resized, or nothing shown yet
 
 // Mouse events on their way to the driver. A release is held back until the driver has
-// been read twice since its press and the button has been down for a moment, as a
-// finger on a real button would: the loops that look at a press one after another (the
-// event loop, then the panel it hands the pointer to) all see it, so a quick click, a
-// tap, or a press that arrives together with a move still acts. Later events wait
-// behind a held release so that the order stays.
+// been read three times since its press (and, if ShortestClickMillis is set, the button
+// has been down that long): the loops that look at a press one after another (the event
+// loop, then the panel it hands the pointer to, then that panel's own loop) all see it,
+// so a quick click, a tap, or a press that arrives together with a move still acts.
+// Later events wait behind a held release so that the order stays.
 struct MouseInput {
   bool move;
   int x, y;
