@@ -15,7 +15,6 @@
 #include "gamedata/Planes.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-#include "reports/MapCheck.h"
 #include "reports/Statistics.h"
 #include "shell/EditorLoop.h"
 #include "shell/Input.h"

@@ -60,7 +60,6 @@ static bool AskClearQuestion(const char* question) {
   SetColour(13);
   OutTextXY(180, 460, question);
   const uint8_t answer = WaitYesNoEsc();
-  DiscardMouseInput();
   return answer == 'Y' || answer == 'y';
 }
 

@@ -3,7 +3,6 @@
 #include "editing/TextEntry.h"
 
 #include "platform/Graphics.h"
-#include "reports/MapCheck.h"
 #include "shell/Input.h"
 
 constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;

@@ -132,6 +132,5 @@ void ShowHelpScreen() {
     TextAt(t.column, t.row, colour, t.text);
   }
   WaitForEsc();
-  DiscardMouseInput();
   RedrawGrid();
 }

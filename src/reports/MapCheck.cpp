@@ -5,7 +5,6 @@
 
 #include "display/Grid.h"
 #include "platform/Graphics.h"
-#include "platform/MouseDriver.h"
 #include "shell/Input.h"
 #include "shell/Startup.h"
 
@@ -69,10 +68,6 @@ void TextAt(int16_t column, int16_t row, int16_t colour, const std::string& text
   OutTextXY(7 * column + 6, 10 * row + 6, std::string_view(text).substr(0, 255));
 }
 
-void DiscardMouseInput() {
-  while (MouseEventsPending() > 0) ReadMouse();
-}
-
 static void ResultRow(int16_t row, const char* label, bool pass, const char* passText,
                       const char* failText) {
   TextAt(3, row, 11, label);
@@ -115,6 +110,5 @@ void MapCheck() {
   }
   TextAt(22, 25, 14, "(Hit ESC to exit)");
   WaitForEsc();
-  DiscardMouseInput();
   RedrawGrid();
 }

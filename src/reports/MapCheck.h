@@ -19,6 +19,3 @@ struct MapCheckResults {
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects);
 void MapCheck();
 void TextAt(int16_t column, int16_t row, int16_t colour, const std::string& text);
-// After a report's wait for Esc: takes in the mouse input that arrived meanwhile, so
-// that clicks made on the report are dropped and the mouse reads as it is now.
-void DiscardMouseInput();

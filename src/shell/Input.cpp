@@ -58,16 +58,24 @@ static uint8_t ReadPromptKey() {
   return LastKey;
 }
 
+void DiscardMouseInput() {
+  while (MouseEventsPending() > 0) ReadMouse();
+}
+
 uint8_t WaitYesNoEsc() {
   for (;;) {
     uint8_t key = ReadPromptKey();
-    if (key == 'Y' || key == 'y' || key == 'N' || key == 'n' || key == 27) return key;
+    if (key == 'Y' || key == 'y' || key == 'N' || key == 'n' || key == 27) {
+      DiscardMouseInput();
+      return key;
+    }
   }
 }
 
 void WaitForEsc() {
   while (ReadPromptKey() != 27) {
   }
+  DiscardMouseInput();
 }
 
 void WaitButtonsReleased() {

@@ -44,6 +44,9 @@ void ReadShiftState();  // fills ShiftState
 bool PointInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py);
 bool LeftOrRightOnly();  // MouseState.Buttons exactly 1 or exactly 2
 
+// Drops the clicks made while the editor read only the keyboard: a prompt ignores the
+// mouse, and its clicks must not act once it is answered.
+void DiscardMouseInput();
 uint8_t WaitYesNoEsc();  // Y, N, y, n or 27; left in LastKey
 void WaitForEsc();
 void WaitButtonsReleased();
