@@ -62,7 +62,7 @@ void DrawStatusBar(int frameColour) {
   BlackBar(465, 333, 637, 348);
 
   Text(15, 469, 319, "LV:");
-  Text(14, 486, 319, " " + RightAligned(CurrentLevel, 2));
+  Text(14, 486, 319, std::string(" ").append(RightAligned(CurrentLevel, 2)));
 
   const char* label = "MAP";
   int labelColour = 15, scrollColour = 7;
@@ -130,8 +130,8 @@ void DrawButtonLines() {
   DrawCell(4, 66, map ? MapCode(right) : ObjectCode(right));
   const std::string leftName = map ? MapItemName(left) : ObjectItemName(left);
   const std::string rightName = map ? MapItemName(right) : ObjectItemName(right);
-  Text(7, 38, 461, " " + leftName.substr(0, 23));
-  Text(7, 38, 470, " " + rightName.substr(0, 23));
+  Text(7, 38, 461, std::string(" ").append(leftName, 0, 23));
+  Text(7, 38, 470, std::string(" ").append(rightName, 0, 23));
 }
 
 // The tile value of legend entry index, or in LVL mode the level number itself.
