@@ -9,8 +9,12 @@ using namespace session;
 namespace {
 
 // Pixel at the centre of map cell (x, y), and of legend row r.
-std::string Cell(int x, int y) { return std::to_string(9 + 7 * x) + " " + std::to_string(9 + 7 * y); }
-std::string LegendRowAt(int r) { return "520 " + std::to_string(8 + 14 * r); }
+std::string Cell(int x, int y) {
+  return std::to_string(9 + 7 * x) + " " + std::to_string(9 + 7 * y);
+}
+std::string LegendRowAt(int r) {
+  return "520 " + std::to_string(8 + 14 * r);
+}
 
 // Levels whose map is wall (1) with a floor room (108) in cells 20..40, and a start.
 std::vector<FixtureLevel> RoomLevels(int count) {
@@ -36,9 +40,9 @@ struct Game {
 };
 
 Game MakeGame(const std::string& tag, Layout layout, int levelCount) {
-  Game game{MakeTempDir(tag), layout, layout == Layout::V11 ? ".WL1" : ".WL1", levelCount};
-  std::string ext = levelCount == 2 ? ".SDM" : ".WL1";
-  game.ext = ext;
+  // A two-level set is the Spear demo's; any other is the shareware episode's ten.
+  const std::string ext = levelCount == 2 ? ".SDM" : ".WL1";
+  Game game{MakeTempDir(tag), layout, ext, levelCount};
   WriteGame(game.dir, layout, ext, RoomLevels(levelCount));
   if (layout == Layout::V11)
     WriteFixtureDefines(game.dir, "mapdata" + ext, "objdata" + ext, 64, 100);
@@ -61,12 +65,20 @@ TEST(Editing, PaintsMapCellsWithEitherButtonInBothLayouts) {
   for (Layout layout : {Layout::V11, Layout::V10}) {
     SCOPED_TRACE(layout == Layout::V11 ? "1.1" : "1.0");
     Game game = MakeGame("paint", layout, 10);
-    std::string script = Start(game) +
-                         "click " + LegendRowAt(3) + "\n"          // left button: value 3
-                         "click " + LegendRowAt(5) + " right\n"    // right button: value 5
-                         "click " + Cell(10, 10) + "\n"
-                         "click " + Cell(11, 10) + " right\n"
-                         "click " + Cell(63, 63) + "\n"
+    std::string script = Start(game) + "click " + LegendRowAt(3) +
+                         "\n"  // left button: value 3
+                         "click " +
+                         LegendRowAt(5) +
+                         " right\n"  // right button: value 5
+                         "click " +
+                         Cell(10, 10) +
+                         "\n"
+                         "click " +
+                         Cell(11, 10) +
+                         " right\n"
+                         "click " +
+                         Cell(63, 63) +
+                         "\n"
                          "key F12\n";
     RunResult run = RunPlayer(game.dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -85,16 +97,30 @@ TEST(Editing, PaintsMapCellsWithEitherButtonInBothLayouts) {
 TEST(Editing, ObjectsGoOnlyWhereThePlacementRuleAllows) {
   Game game = MakeGame("objects", Layout::V11, 10);
   std::string script = Start(game) +
-                       "key Space\n"                        // OBJ mode: the legend lists objects
-                       "click " + LegendRowAt(7) + "\n"     // left object value 7
-                       "click " + Cell(22, 22) + "\n"       // floor code cell: allowed
-                       "click " + Cell(5, 5) + "\n"         // wall cell: refused for 7
-                       "click " + Cell(30, 19) + "\n"       // door cell: refused
+                       "key Space\n"  // OBJ mode: the legend lists objects
+                       "click " +
+                       LegendRowAt(7) +
+                       "\n"  // left object value 7
+                       "click " +
+                       Cell(22, 22) +
+                       "\n"  // floor code cell: allowed
+                       "click " +
+                       Cell(5, 5) +
+                       "\n"  // wall cell: refused for 7
+                       "click " +
+                       Cell(30, 19) +
+                       "\n"  // door cell: refused
                        "hold shift\n"
-                       "click " + Cell(2, 2) + "\n"         // pick the pushwall (98) into left
+                       "click " +
+                       Cell(2, 2) +
+                       "\n"  // pick the pushwall (98) into left
                        "free shift\n"
-                       "click " + Cell(6, 6) + "\n"         // 98 is a wall object: allowed
-                       "click " + Cell(2, 2) + " right\n"   // right value 0 erases on a wall
+                       "click " +
+                       Cell(6, 6) +
+                       "\n"  // 98 is a wall object: allowed
+                       "click " +
+                       Cell(2, 2) +
+                       " right\n"  // right value 0 erases on a wall
                        "key F12\n";
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -110,11 +136,19 @@ TEST(Editing, ShiftPicksIntoTheButtonThatWasPressed) {
   Game game = MakeGame("pick", Layout::V11, 10);
   std::string script = Start(game) +
                        "hold shift\n"
-                       "click " + Cell(30, 19) + " right\n"  // the door (90) into the right button
-                       "click " + Cell(25, 25) + "\n"        // the floor code (108) into the left
+                       "click " +
+                       Cell(30, 19) +
+                       " right\n"  // the door (90) into the right button
+                       "click " +
+                       Cell(25, 25) +
+                       "\n"  // the floor code (108) into the left
                        "free shift\n"
-                       "click " + Cell(0, 0) + " right\n"
-                       "click " + Cell(1, 0) + "\n"
+                       "click " +
+                       Cell(0, 0) +
+                       " right\n"
+                       "click " +
+                       Cell(1, 0) +
+                       "\n"
                        "key F12\n";
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -129,7 +163,9 @@ TEST(Editing, CtrlClickShowsTheSingleItemScreenUntilEsc) {
   std::string script = Start(game) +
                        "dump before.dump\n"
                        "hold ctrl\n"
-                       "click " + Cell(30, 19) + "\n"
+                       "click " +
+                       Cell(30, 19) +
+                       "\n"
                        "free ctrl\n"
                        "move 300 300\n"
                        "dump filter.dump\n"
@@ -169,8 +205,8 @@ TEST(Editing, PageKeysWrapAtBothEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.levels) + " levels, " + c.keys);
     Game game = MakeGame("wrap", Layout::V11, c.levels);
-    std::string script = Start(game) + "click " + LegendRowAt(4) + "\n" + c.keys +
-                         "click " + Cell(7, 7) + "\nkey F12\n";
+    std::string script = Start(game) + "click " + LegendRowAt(4) + "\n" + c.keys + "click " +
+                         Cell(7, 7) + "\nkey F12\n";
     RunResult run = RunPlayer(game.dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<DecodedLevel> levels = Saved(game);
@@ -180,38 +216,46 @@ TEST(Editing, PageKeysWrapAtBothEnds) {
 }
 
 TEST(Editing, EditsSurviveLevelChanges) {
-  Game game = MakeGame("survive", Layout::V11, 10);
-  std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" +
-                       "click " + Cell(3, 3) + "\n"
-                       "key PgUp\n"
-                       "click " + Cell(4, 4) + "\n"
-                       "key PgDn\n"
-                       "dump back.dump\n"
-                       "key F12\n";
-  RunResult run = RunPlayer(game.dir, script);
-  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  std::vector<DecodedLevel> levels = Saved(game);
-  EXPECT_EQ(levels[0].map[CellIndex(3, 3)], 2);
-  EXPECT_EQ(levels[1].map[CellIndex(4, 4)], 2);
-  EXPECT_EQ(levels[0].map[CellIndex(4, 4)], 1);
-  // Back on level 1 the painted cell shows colour 2 (fixture code "2010").
-  Dump back = ReadDump(game.dir / "back.dump");
-  EXPECT_EQ(back.Count(6 + 21, 6 + 21, 12 + 21, 12 + 21, 2), 49);
+  for (Layout layout : {Layout::V11, Layout::V10}) {
+    SCOPED_TRACE(layout == Layout::V11 ? "1.1" : "1.0");
+    Game game = MakeGame("survive", layout, 10);
+    std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
+                         "\n"
+                         "key PgUp\n"
+                         "click " +
+                         Cell(4, 4) +
+                         "\n"
+                         "key PgDn\n"
+                         "dump back.dump\n"
+                         "key F12\n";
+    RunResult run = RunPlayer(game.dir, script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<DecodedLevel> levels = Saved(game);
+    EXPECT_EQ(levels[0].map[CellIndex(3, 3)], 2);
+    EXPECT_EQ(levels[1].map[CellIndex(4, 4)], 2);
+    EXPECT_EQ(levels[0].map[CellIndex(4, 4)], 1);
+    // Back on level 1 the painted cell shows colour 2 (fixture code "2010").
+    Dump back = ReadDump(game.dir / "back.dump");
+    EXPECT_EQ(back.Count(6 + 21, 6 + 21, 12 + 21, 12 + 21, 2), 49);
+  }
 }
 
 TEST(Editing, QuittingWithoutSavingWritesNothing) {
-  for (std::string quit : {"key F11\n", "key q\nkey n\n", "key Q\nkey N\n"}) {
-    SCOPED_TRACE(quit);
-    Game game = MakeGame("nosave", Layout::V11, 10);
-    std::vector<uint8_t> head = ReadBytes(game.dir / "maphead.WL1");
-    std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
-    std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
-                         "\nkey PgUp\n" + quit;
-    RunResult run = RunPlayer(game.dir, script);
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(ReadBytes(game.dir / "maphead.WL1"), head);
-    EXPECT_EQ(ReadBytes(game.dir / "gamemaps.WL1"), data);
-    EXPECT_NE(run.out.find("Thanks for using Orvanel Tilerix"), std::string::npos);
+  for (Layout layout : {Layout::V11, Layout::V10}) {
+    for (std::string quit : {"key F11\n", "key q\nkey n\n", "key Q\nkey N\n"}) {
+      SCOPED_TRACE(quit);
+      Game game = MakeGame("nosave", layout, 10);
+      fs::path dataFile = game.dir / ((layout == Layout::V11 ? "gamemaps" : "maptemp") + game.ext);
+      std::vector<uint8_t> head = ReadBytes(game.dir / ("maphead" + game.ext));
+      std::vector<uint8_t> data = ReadBytes(dataFile);
+      std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
+                           "\nkey PgUp\n" + quit;
+      RunResult run = RunPlayer(game.dir, script);
+      ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+      EXPECT_EQ(ReadBytes(game.dir / ("maphead" + game.ext)), head);
+      EXPECT_EQ(ReadBytes(dataFile), data);
+      EXPECT_NE(run.out.find("Thanks for using Orvanel Tilerix"), std::string::npos);
+    }
   }
 }
 
@@ -229,7 +273,8 @@ TEST(Editing, QuitQuestionAnsweredWithYesSavesAndEscGoesOn) {
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump question = ReadDump(game.dir / "question.dump");
-  EXPECT_TRUE(TextDrawnAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
+  EXPECT_TRUE(
+      TextDrawnAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
   EXPECT_EQ(ReadDump(game.dir / "after.dump").pixels, ReadDump(game.dir / "before.dump").pixels);
   EXPECT_EQ(Saved(game)[0].map[CellIndex(3, 3)], 2);
 }
