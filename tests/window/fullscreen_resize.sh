@@ -30,7 +30,7 @@ cursor_ends_at() { [ "$(entry_right_end)" -eq "$1" ]; }
 cursor_shown() { [ "$(entry_right_end)" -gt 6 ]; }
 map_shown() { ! map_area_black; }
 # True when the map area below the entry line (rows 30 to 454) is all black.
-map_area_black() { [ "$(count_colour 6 30 449 425 '0,0,0')" -eq $((449 * 425)) ]; }
+map_area_black() { region_black 6 30 449 425; }
 # True when the window shows the same picture as before at this size.
 shows_at() { window_size_is "$1" "$2" && picture_is "$3" && bars_black; }
 

@@ -197,3 +197,12 @@ second_item_value() {
   defs=$(find "$1" -maxdepth 1 -iname 'mapdata.*' | head -n1)
   echo "0x$(sed -n 2p "$defs" | cut -c1-4)"
 }
+
+# True when the screen rectangle at ($1,$2) of size $3x$4 is all black.
+region_black() {
+  local max
+  max=$(xwd -silent -id "$WIN" |
+    convert xwd:- -crop "$((640 * SCALE))x$((480 * SCALE))+$OFFSET_X+$OFFSET_Y" +repage \
+      -sample 640x480 -crop "$3x$4+$1+$2" +repage -format '%[max]' info:) || return 1
+  [ "$max" = "0" ]
+}
