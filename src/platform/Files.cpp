@@ -123,6 +123,14 @@ int OpenExistingFile(DosFile& file, const std::string& name, bool write) {
 int CreateReplacement(DosFile& file, const std::string& name) {
   file = DosFile{};
   std::string path = ResolveFileName(name);
+  // A symbolic link is followed: the file it names is replaced and the link stays.
+  struct stat linkInfo;
+  if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+    if (char* target = realpath(path.c_str(), nullptr)) {
+      path = target;
+      std::free(target);
+    }
+  }
   struct stat info;
   bool exists = stat(path.c_str(), &info) == 0;
   if (exists) {

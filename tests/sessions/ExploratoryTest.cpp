@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "SessionHarness.h"
 
@@ -67,7 +68,8 @@ TEST(Exploratory, DesignerBuildsALevelFromAClearedOne) {
   // grey brick with a vertical door on its east side and floor code 108 inside and out.
   std::string script = "key Enter\nkey PgUp\nkey End\n" + ClickRow(21) + "key F5\nkey y\n";
   script += "key Home\n" + ClickRow(0);
-  for (int i = 10; i <= 20; i++) script += Click(i, 10) + Click(i, 20) + Click(10, i) + Click(20, i);
+  for (int i = 10; i <= 20; i++)
+    script += Click(i, 10) + Click(i, 20) + Click(10, i) + Click(20, i);
   script += "key Down\nkey Down\n" + ClickRow(5, "right") + Click(20, 15, "right");
   script += ClickRow(19);
   for (int x = 11; x <= 19; x++)
@@ -133,6 +135,30 @@ TEST(Exploratory, DesignerBuildsALevelFromAClearedOne) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_TRUE(TextDrawnAt(ReadDump(dir / "room.dump"), 509, 357, "MyRoom", 14));
   ExpectSameLevels(ReadGame(dir, Layout::V11, ".WL1", 10), after);
+}
+
+// Game files and floor files linked into the working directory: saving writes through the
+// links into the files they name, and the links stay links.
+TEST(Exploratory, SavingThroughLinkedFilesWritesTheirTargets) {
+  fs::path store = MakeTempDir("explore-linked-store");
+  fs::path dir = MakeTempDir("explore-linked");
+  std::vector<FixtureLevel> levels(10);
+  for (FixtureLevel& level : levels) level.name = "Level";
+  WriteGame(store, Layout::V11, ".WL1", levels);
+  WriteFixtureDefines(dir, "mapdata.WL1", "objdata.WL1");
+  std::ofstream(store / "ROOM.FLR") << "old";
+  for (const char* name : {"maphead.WL1", "gamemaps.WL1", "ROOM.FLR"})
+    fs::create_symlink(store / name, dir / name);
+
+  RunResult run = RunPlayer(dir,
+                            "key Enter\nkey n\ntype X\nkey Enter\nkey F2\ntype ROOM\nkey Enter\n"
+                            "key Space\nkey F12\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  for (const char* name : {"maphead.WL1", "gamemaps.WL1", "ROOM.FLR"})
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  EXPECT_EQ(ReadGame(store, Layout::V11, ".WL1", 10)[0].name,
+            std::string("LevelX") + std::string(10, '\0'));
+  EXPECT_EQ(ReadBytes(store / "ROOM.FLR").size(), 16384u);
 }
 
 TEST(Exploratory, ReleasedSetsKeepEveryLevelThroughAVisitAndASave) {
