@@ -18,6 +18,11 @@ extern uint32_t DrawCount;
 // equal checksums mean (in practice) equal screen contents.
 extern uint64_t ScreenChecksum;
 
+// The standard VGA 16-colour palette, 0xRRGGBB, as every backend shows the screen.
+constexpr uint32_t VgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                     0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                     0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
 constexpr int SolidFill = 1;       // every pixel in the fill colour
 constexpr int InterleaveFill = 9;  // rows alternate 0xCC / 0x33, anchored to the screen
 

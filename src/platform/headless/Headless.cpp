@@ -17,13 +17,6 @@
 #include "platform/MouseDriver.h"
 #include "platform/headless/Script.h"
 
-// VGA palette, RGB.
-static const uint8_t Palette[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
-
 // A command waits this many idle polls in a row to be taken in before the run is
 // given up as stuck (a key sent while the editor waits on the mouse alone).
 constexpr long StuckIdlePolls = 1000000;
@@ -92,7 +85,11 @@ static void WriteScreenshot(const std::string& file) {
   png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = {Palette[i][0], Palette[i][1], Palette[i][2]};
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = VgaPalette[i];
+    colours[i] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
+                  static_cast<png_byte>(rgb)};
+  }
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
   std::vector<png_byte> row(width / 2);

@@ -70,9 +70,7 @@ constexpr int IdleWaitMillis = 10;
 // Events are taken in at most this often while the editor is drawing.
 constexpr uint64_t DrawingPumpMillis = 2;
 
-constexpr uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr const uint32_t (&Palette)[16] = VgaPalette;
 
 // The arrow pointer, hot spot top left: X outline (black), o body (white).
 constexpr int ArrowRows = 19;
