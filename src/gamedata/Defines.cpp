@@ -66,18 +66,22 @@ static std::string Field(const std::string& line, size_t column, size_t width) {
 }
 
 // A line ends at a carriage return (with an optional line feed behind it), at Ctrl-Z
-// or at the end of the bytes; Ctrl-Z ends the whole text. A line feed that does not
-// follow a carriage return is a character of its line, as DOS text files read.
+// or at the end of the bytes; Ctrl-Z ends the whole text. A line feed alone ends a line
+// too, so that a define file saved by a Unix editor reads line by line, not as one.
 void ParseDefineText(const std::string& bytes, std::span<DefineEntry> table,
                      std::span<uint16_t> legend, int16_t& legendCount) {
   size_t pos = 0;
   while (pos < bytes.size() && bytes[pos] != EndOfText) {
     const size_t start = pos;
-    while (pos < bytes.size() && bytes[pos] != CarriageReturn && bytes[pos] != EndOfText) ++pos;
+    while (pos < bytes.size() && bytes[pos] != CarriageReturn && bytes[pos] != LineFeed &&
+           bytes[pos] != EndOfText)
+      ++pos;
     const std::string line = bytes.substr(start, pos - start);
     if (pos < bytes.size() && bytes[pos] == CarriageReturn) {
       ++pos;
       if (pos < bytes.size() && bytes[pos] == LineFeed) ++pos;
+    } else if (pos < bytes.size() && bytes[pos] == LineFeed) {
+      ++pos;
     }
     const uint16_t value = ParseHex(Field(line, ValueColumn, 4));
     if (value >= table.size() || legendCount + 1 >= static_cast<int>(legend.size())) continue;
