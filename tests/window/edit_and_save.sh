@@ -7,35 +7,18 @@ set -u
 TILERIX=$1
 SHOTS=${2:-}
 BUILD=${3:-$(dirname "$TILERIX")}
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/lib.sh"
 need Xvfb xdotool xwd convert cmp
 
 start_xvfb
 GAME="$WORK/game"
-mkdir -p "$GAME"
-if [ -x "$BUILD/tilerix-demogen" ]; then
-  "$BUILD/tilerix-demogen" "$GAME" >/dev/null || fail "the demo game generator failed"
-elif [ -d "$ROOT/../shared/gamedata/wl1-v14" ]; then
-  cp "$ROOT/../shared/gamedata/wl1-v14/"* "$ROOT/defines/wl1/"* "$GAME/"
-  chmod u+w "$GAME"/*
-else
-  echo "SKIP: no demo game generator and no game files"
-  exit 77
-fi
+make_game "$GAME"
 DATA=$(find "$GAME" -maxdepth 1 \( -iname 'gamemaps.*' -o -iname 'maptemp.*' \) | head -n1)
 [ -n "$DATA" ] || fail "the game set has no level data file"
 cp "$DATA" "$WORK/data.before"
 
 start_editor "$GAME"
-wait_for 15 output_has "Press any key to continue" || fail "no title banner"
-xdotool key Return
-
-# The editor screen is up once the legend shows the sample of its second row.
-SAMPLE_X=469
-SAMPLE_Y=21
-wait_for 20 pixel_differs "$SAMPLE_X" "$SAMPLE_Y" "0,0,0" || fail "the editor screen did not appear"
-SAMPLE=$(pixel_at "$SAMPLE_X" "$SAMPLE_Y")
+enter_editor
 
 # Left button takes the second legend item.
 xdotool mousemove --window "$WIN" "$(window_x 540)" "$(window_y 20)" click 1
@@ -63,8 +46,5 @@ xdotool key F12
 wait_exit 30
 [ "$APP_RC" -eq 0 ] || fail "exit code $APP_RC after saving"
 if cmp -s "$WORK/data.before" "$DATA"; then fail "the level data file did not change"; fi
-# The legend's second row is the second line of the map define file.
-DEFS=$(find "$GAME" -maxdepth 1 \( -iname 'mapdata.*' \) | head -n1)
-VALUE=0x$(sed -n 2p "$DEFS" | cut -c1-4)
-python3 "$(dirname "$0")/cells_hold.py" "$GAME" "$VALUE" $cells || fail "the saved level does not hold the painted cells"
+python3 "$(dirname "$0")/cells_hold.py" "$GAME" "$(second_item_value "$GAME")" $cells || fail "the saved level does not hold the painted cells"
 echo "ok: $painted cells painted with clicks, saved with F12, exit 0, level data rewritten"
