@@ -58,80 +58,144 @@ void AskQuitQuestion() {
 
 static void DispatchExtendedKey(uint8_t scan) {
   switch (scan) {
-    case ScanF1: ShowHelpScreen(); break;
-    case ScanF2: WriteFloorFile(); break;
-    case ScanF3: ReadFloorFile(); break;
-    case ScanF4: ClearObjects(); break;
-    case ScanF5: ClearFloor(); break;
-    case ScanF6: MemorizeLevel(); break;
-    case ScanF7: ExchangeLevel(); break;
-    case ScanF8: TransferLevel(); break;
-    case ScanF11: QuitRequested = true; break;
-    case ScanF12: SaveAndQuit(); break;
+    case ScanF1:
+      ShowHelpScreen();
+      break;
+    case ScanF2:
+      WriteFloorFile();
+      break;
+    case ScanF3:
+      ReadFloorFile();
+      break;
+    case ScanF4:
+      ClearObjects();
+      break;
+    case ScanF5:
+      ClearFloor();
+      break;
+    case ScanF6:
+      MemorizeLevel();
+      break;
+    case ScanF7:
+      ExchangeLevel();
+      break;
+    case ScanF8:
+      TransferLevel();
+      break;
+    case ScanF11:
+      QuitRequested = true;
+      break;
+    case ScanF12:
+      SaveAndQuit();
+      break;
     case ScanHome:
       LegendTop = 0;
       ScrollLegendUp(true);
       break;
-    case ScanUp: ScrollLegendUp(true); break;
+    case ScanUp:
+      ScrollLegendUp(true);
+      break;
     case ScanPgUp:
       PackCurrentLevel();
       CurrentLevel++;
       break;
-    case ScanLeft: ShiftLegendNames(-1); break;
-    case ScanRight: ShiftLegendNames(+1); break;
+    case ScanLeft:
+      ShiftLegendNames(-1);
+      break;
+    case ScanRight:
+      ShiftLegendNames(+1);
+      break;
     case ScanEnd:
       LegendTop = 1000;
       ScrollLegendDown(true);
       break;
-    case ScanDown: ScrollLegendDown(true); break;
+    case ScanDown:
+      ScrollLegendDown(true);
+      break;
     case ScanPgDn:
       PackCurrentLevel();
       CurrentLevel--;
       break;
-    case ScanIns: ScrollLegendUp(false); break;
-    case ScanDel: ScrollLegendDown(false); break;
-    default: break;  // F9, F10 and every other key do nothing
+    case ScanIns:
+      ScrollLegendUp(false);
+      break;
+    case ScanDel:
+      ScrollLegendDown(false);
+      break;
+    default:
+      break;  // F9, F10 and every other key do nothing
   }
 }
 
 static void DispatchPlainKey(uint8_t key) {
   switch (key) {
-    case ' ': ToggleEditMode(); break;
-    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case ' ':
+      ToggleEditMode();
+      break;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       SelectDisplayGroup(key - '0');
       RedrawGrid();
       break;
-    case 'A': case 'a':
+    case 'A':
+    case 'a':
       ShowAllObjects();
       RedrawGrid();
       break;
-    case 'C': case 'c': MapCheck(); break;
-    case 'F': case 'f':
+    case 'C':
+    case 'c':
+      MapCheck();
+      break;
+    case 'F':
+    case 'f':
       ToggleFloorCodes();
       RedrawGrid();
       break;
-    case 'G': case 'g':
+    case 'G':
+    case 'g':
       FrameColour = 14;
       FullRedraw(14);
       SetEditMode(EditModeKind::LVL);
       break;
-    case 'N': case 'n': RenameLevel(); break;
-    case 'O': case 'o':
+    case 'N':
+    case 'n':
+      RenameLevel();
+      break;
+    case 'O':
+    case 'o':
       ToggleObjects();
       RedrawGrid();
       break;
-    case 'Q': case 'q': AskQuitQuestion(); break;
-    case 'V': case 'v': ShowVersionLine(); break;
-    default: break;  // Esc, Enter, Backspace, L, W, R, M, E, T, I ... do nothing
+    case 'Q':
+    case 'q':
+      AskQuitQuestion();
+      break;
+    case 'V':
+    case 'v':
+      ShowVersionLine();
+      break;
+    default:
+      break;  // Esc, Enter, Backspace, L, W, R, M, E, T, I ... do nothing
   }
 }
 
 // The toggle boxes of status row 2, in the order F A O 1..9.
 static void ToggleBoxOperation(int box) {
-  if (box == 0) ToggleFloorCodes();
-  else if (box == 1) ShowAllObjects();
-  else if (box == 2) ToggleObjects();
-  else SelectDisplayGroup(box - 2);
+  if (box == 0)
+    ToggleFloorCodes();
+  else if (box == 1)
+    ShowAllObjects();
+  else if (box == 2)
+    ToggleObjects();
+  else
+    SelectDisplayGroup(box - 2);
 }
 
 static void EndSingleItemScreen() {
@@ -213,14 +277,16 @@ void EventLoop() {
       key = LastKey;
       extended = ExtendedKey;
       HidePointer();
-      if (extended) DispatchExtendedKey(key);
-      else DispatchPlainKey(key);
+      if (extended)
+        DispatchExtendedKey(key);
+      else
+        DispatchPlainKey(key);
       ShowPointer();
     }
     // The level keys are judged by the key that was dispatched, not by what a prompt
     // run by that key left in LastKey.
-    const bool visitEnds = QuitRequested || LevelChangePending ||
-                           (extended && (key == ScanPgUp || key == ScanPgDn));
+    const bool visitEnds =
+        QuitRequested || LevelChangePending || (extended && (key == ScanPgUp || key == ScanPgDn));
     // Closing the window never drops edits silently: it asks the quit question. When
     // the visit is ending for a level change, the planes in memory are already packed
     // and CurrentLevel names another level, so saving now would pack them into that

@@ -18,13 +18,23 @@ MouseInfo ResetMouse() {
   return info;
 }
 
-void ShowPointer() { MouseDriverShow(); }
-void HidePointer() { MouseDriverHide(); }
+void ShowPointer() {
+  MouseDriverShow();
+}
+void HidePointer() {
+  MouseDriverHide();
+}
 
-void ReadMouse() { MouseDriverRead(MouseState.Buttons, MouseState.X, MouseState.Y); }
+void ReadMouse() {
+  MouseDriverRead(MouseState.Buttons, MouseState.X, MouseState.Y);
+}
 
-bool KeyWaiting() { return KeyboardHit(); }
-uint8_t ReadKeyByte() { return KeyboardRead(); }
+bool KeyWaiting() {
+  return KeyboardHit();
+}
+uint8_t ReadKeyByte() {
+  return KeyboardRead();
+}
 
 void ReadShiftState() {
   uint8_t first = 0, second = 0;
@@ -45,7 +55,9 @@ bool PointInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int
   return x1 <= px && px <= x2 && y1 <= py && py <= y2;
 }
 
-bool LeftOrRightOnly() { return MouseState.Buttons == 1 || MouseState.Buttons == 2; }
+bool LeftOrRightOnly() {
+  return MouseState.Buttons == 1 || MouseState.Buttons == 2;
+}
 
 // Reads one key for a prompt; an extended key is consumed whole and reads as 0, so
 // that no scan code can answer a prompt.

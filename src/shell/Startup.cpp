@@ -102,7 +102,8 @@ void FatalDefineFilesMissing() {
   ShowClosingBanner();
   ConsoleWriteLine("ERROR:  Could Not Find Tilerix Define Files!");
   ConsoleWriteLine("");
-  ConsoleWriteLine("Be sure to install the proper Tilerix Define files in your working directory!!");
+  ConsoleWriteLine(
+      "Be sure to install the proper Tilerix Define files in your working directory!!");
   EndProgram(0);
 }
 
@@ -122,8 +123,12 @@ void InitGraphics() {
   }
 }
 
-void BlankDisplay() { BackendSetBlanked(true); }
-void UnblankDisplay() { BackendSetBlanked(false); }
+void BlankDisplay() {
+  BackendSetBlanked(true);
+}
+void UnblankDisplay() {
+  BackendSetBlanked(false);
+}
 
 void RunEditor() {
   ConsoleClear();

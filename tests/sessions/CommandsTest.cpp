@@ -45,8 +45,12 @@ std::vector<DecodedLevel> Saved(const Game& game) {
   return ReadGame(game.dir, Layout::V11, ".WL1", static_cast<int>(game.levels.size()));
 }
 
-int TextX(int column) { return 7 * column + 6; }
-int TextY(int row) { return 10 * row + 6; }
+int TextX(int column) {
+  return 7 * column + 6;
+}
+int TextY(int row) {
+  return 10 * row + 6;
+}
 
 }  // namespace
 
@@ -55,10 +59,10 @@ TEST(Commands, MemorizeExchangeAndTransferAcrossLevels) {
     std::string keys;
     std::vector<int> expected;  // for levels 1..4: which original level each now holds
   } cases[] = {
-      {"F7\nkey F8\nkey PgUp\nkey F8\n", {1, 2, 3, 4}},               // nothing memorized yet
-      {"F6\nkey PgUp\nkey F8\nkey PgUp\nkey F8\n", {1, 1, 1, 4}},     // one level into two
-      {"F6\nkey PgUp\nkey F7\nkey PgDn\nkey F8\n", {2, 1, 3, 4}},     // a swap through the buffer
-      {"F6\nkey PgUp\nkey F7\nkey F7\n", {1, 2, 3, 4}},               // exchanging twice undoes it
+      {"F7\nkey F8\nkey PgUp\nkey F8\n", {1, 2, 3, 4}},            // nothing memorized yet
+      {"F6\nkey PgUp\nkey F8\nkey PgUp\nkey F8\n", {1, 1, 1, 4}},  // one level into two
+      {"F6\nkey PgUp\nkey F7\nkey PgDn\nkey F8\n", {2, 1, 3, 4}},  // a swap through the buffer
+      {"F6\nkey PgUp\nkey F7\nkey F7\n", {1, 2, 3, 4}},            // exchanging twice undoes it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -76,7 +80,8 @@ TEST(Commands, MemorizeExchangeAndTransferAcrossLevels) {
 
 TEST(Commands, BufferMarkFollowsMemorizeAndTransfer) {
   Game game = MakeGame("mark");
-  RunResult run = RunGame(game, "dump none.dump\nkey F6\ndump full.dump\nkey F8\ndump used.dump\nkey F11\n");
+  RunResult run =
+      RunGame(game, "dump none.dump\nkey F6\ndump full.dump\nkey F8\ndump used.dump\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   std::string block(1, static_cast<char>(219));
   EXPECT_EQ(ReadDump(game.dir / "none.dump").Count(625, 338, 632, 345, 0), 64);
@@ -90,9 +95,13 @@ TEST(Commands, ClearingAsksAndOnlyYesClears) {
     bool objectsCleared;
     bool mapFilled;
   } cases[] = {
-      {"F4\nkey y\n", true, false},  {"F4\nkey N\n", false, false}, {"F4\nkey Esc\n", false, false},
+      {"F4\nkey y\n", true, false},
+      {"F4\nkey N\n", false, false},
+      {"F4\nkey Esc\n", false, false},
       {"F4\nkey Enter F1 Y\n", true, false},  // other keys do not answer
-      {"F5\nkey Y\n", true, true},   {"F5\nkey n\n", false, false}, {"F5\nkey Esc\n", false, false},
+      {"F5\nkey Y\n", true, true},
+      {"F5\nkey n\n", false, false},
+      {"F5\nkey Esc\n", false, false},
       {"Space\nkey F5\nkey Y\n", false, false},  // OBJ mode: a Y changes nothing
   };
   for (const Case& c : cases) {
@@ -118,9 +127,9 @@ TEST(Commands, ClearingAsksAndOnlyYesClears) {
 TEST(Commands, FloorFileWrittenReadAndTransferredReproducesTheLevel) {
   Game game = MakeGame("floor");
   RunResult run = RunGame(game,
-                      "key F2\ntype lvl1\nkey Enter\ndump written.dump\nkey x\n"
-                      "key PgUp\nkey F3\ntype LVL1\nkey Enter\ndump read.dump\nkey Enter\n"
-                      "key F8\nkey F12\n");
+                          "key F2\ntype lvl1\nkey Enter\ndump written.dump\nkey x\n"
+                          "key PgUp\nkey F3\ntype LVL1\nkey Enter\ndump read.dump\nkey Enter\n"
+                          "key F8\nkey F12\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "written.dump"), 6, 56, "Floor file written.", 15));
   EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "read.dump"), 6, 56,
@@ -140,13 +149,15 @@ TEST(Commands, FailedFloorFileReadsLeaveTheBufferAsItWas) {
     std::ofstream(game.dir / "SHORT.FLR") << std::string(9000, '\x07');
     // Level 1 is memorized; the failed read must leave it in the buffer for F8.
     RunResult run = RunGame(game, "key F6\nkey PgUp\nkey F3\ntype " + name +
-                                  "\nkey Enter\ndump error.dump\nkey Enter\nkey F8\nkey PgUp\n"
-                                  "key F3\ntype " + name + "\nkey Enter\nkey Enter\nkey F7\nkey F12\n");
+                                      "\nkey Enter\ndump error.dump\nkey Enter\nkey F8\nkey PgUp\n"
+                                      "key F3\ntype " +
+                                      name + "\nkey Enter\nkey Enter\nkey F7\nkey F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "error.dump"), 6, 56, "Error reading floor file.", 15));
+    EXPECT_TRUE(
+        TextDrawnAt(ReadDump(game.dir / "error.dump"), 6, 56, "Error reading floor file.", 15));
     std::vector<DecodedLevel> saved = Saved(game);
-    EXPECT_EQ(saved[1].map, game.levels[0].map);        // F8 put the memorized level in
-    EXPECT_EQ(saved[2].map, game.levels[0].map);        // F7 swapped it in again
+    EXPECT_EQ(saved[1].map, game.levels[0].map);  // F8 put the memorized level in
+    EXPECT_EQ(saved[2].map, game.levels[0].map);  // F7 swapped it in again
     EXPECT_EQ(saved[2].objects, game.levels[0].objects);
   }
 }
@@ -159,10 +170,10 @@ TEST(Commands, FileNameEntryRules) {
       {"type MAP1\nkey Enter\n", "MAP1.FLR"},
       {"type MAP1.DAT\nkey Enter\n", "MAP1.DAT"},
       {"type MAP1.\nkey Enter\n", "MAP1.FLR"},
-      {"type .AB\nkey Enter\n", "AB.FLR"},            // a leading dot is not taken
+      {"type .AB\nkey Enter\n", "AB.FLR"},               // a leading dot is not taken
       {"type ABCDEFGHIJ\nkey Enter\n", "ABCDEFGH.FLR"},  // nine or more name characters
-      {"type A.B.C\nkey Enter\n", "A.BC"},            // a second dot is not taken
-      {"type A.BCDE\nkey Enter\n", "A.BCD"},          // a fourth extension character
+      {"type A.B.C\nkey Enter\n", "A.BC"},               // a second dot is not taken
+      {"type A.BCDE\nkey Enter\n", "A.BCD"},             // a fourth extension character
       {"type AB\nkey Backspace\ntype C\nkey Enter\n", "AC.FLR"},
       {"type A.\nkey Backspace Backspace\ntype XY\nkey Enter\n", "XY.FLR"},
       {"key Backspace\ntype Q R\nkey Enter\n", "QR.FLR"},  // no blanks, backspace on empty
@@ -204,7 +215,9 @@ TEST(Commands, RenamingALevel) {
       {"key Backspace Backspace\ntype X9\nkey Enter\n", "DistinctX9"},
       {"type ZZZZZZZZZZ\nkey Enter\n", "Distinct 1ZZZZZZ"},  // at most 16
       {"type More\nkey Esc\n", "Distinct 1"},
-      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\ntype ABORT\nkey Enter\n", "ABORT"},
+      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace "
+       "Backspace Backspace\ntype ABORT\nkey Enter\n",
+       "ABORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -234,8 +247,8 @@ TEST(Commands, StatisticsColoursAtTheLimits) {
     level.name = "Counts";
     level.map.fill(108);
     int i = 0;
-    for (int n = 0; n < c.enemies; n++, i++) level.objects[i] = 108;   // standing guards
-    for (int n = 0; n < c.objects; n++, i++) level.objects[i] = 23;    // static objects
+    for (int n = 0; n < c.enemies; n++, i++) level.objects[i] = 108;  // standing guards
+    for (int n = 0; n < c.objects; n++, i++) level.objects[i] = 23;   // static objects
     for (int n = 0; n < c.doors; n++) level.map[n] = 90;
     std::vector<FixtureLevel> levels(10, level);
     Game game = MakeGame("stats", levels);
@@ -268,8 +281,9 @@ TEST(Commands, MapCheckVerdicts) {
   std::vector<FixtureLevel> levels(10, empty);
   levels[1] = good;
   Game game = MakeGame("check", levels);
-  RunResult run = RunGame(game, "key c\ndump empty.dump\nkey Enter\nkey Esc\nkey PgUp\nkey C\n"
-                            "dump good.dump\nkey Esc\ndump back.dump\nkey F11\n");
+  RunResult run = RunGame(game,
+                          "key c\ndump empty.dump\nkey Enter\nkey Esc\nkey PgUp\nkey C\n"
+                          "dump good.dump\nkey Esc\ndump back.dump\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump e = ReadDump(game.dir / "empty.dump");
   EXPECT_TRUE(TextDrawnAt(e, TextX(9), TextY(1), "****** VKT Tilerix Ver: 9.0.1-QX ******", 14));
@@ -294,8 +308,9 @@ TEST(Commands, MapCheckVerdicts) {
 
 TEST(Commands, HelpScreenTextsAndTheMemorizeColour) {
   Game game = MakeGame("help");
-  RunResult run = RunGame(game, "key F1\ndump before.dump\nkey F2 Enter\nclick 100 100\nkey Esc\n"
-                            "key F6\nkey F1\ndump after.dump\nkey Esc\nkey F11\n");
+  RunResult run = RunGame(game,
+                          "key F1\ndump before.dump\nkey F2 Enter\nclick 100 100\nkey Esc\n"
+                          "key F6\nkey F1\ndump after.dump\nkey Esc\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump b = ReadDump(game.dir / "before.dump");
   struct Text {

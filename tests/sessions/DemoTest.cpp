@@ -26,8 +26,8 @@ TEST(Demo, EveryLevelOpensWithItsDesignedVerdict) {
     SCOPED_TRACE("level " + std::to_string(level));
     Dump d = ReadDump(dir / ("check" + std::to_string(level) + ".dump"));
     bool fails = level >= 6 && level <= 8;
-    EXPECT_TRUE(TextDrawnAt(d, 7 * 3 + 6, 10 * 16 + 6, fails ? "FAILED" : "PASSED",
-                            fails ? 12 : 10));
+    EXPECT_TRUE(
+        TextDrawnAt(d, 7 * 3 + 6, 10 * 16 + 6, fails ? "FAILED" : "PASSED", fails ? 12 : 10));
   }
   Dump six = ReadDump(dir / "check6.dump");
   EXPECT_TRUE(TextDrawnAt(six, 7 * 25 + 6, 10 * 12 + 6, "FAILED - No Start Position", 12));

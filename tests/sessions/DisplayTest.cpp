@@ -42,14 +42,19 @@ std::string LitLetters(const Dump& d) {
   std::string out;
   for (int k = 0; k < 12; k++) {
     std::string letter(1, letters[k]);
-    if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 14)) out += 'Y';
-    else if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 7)) out += '.';
-    else out += '?';
+    if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 14))
+      out += 'Y';
+    else if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 7))
+      out += '.';
+    else
+      out += '?';
   }
   return out;
 }
 
-std::string Row(int r) { return std::to_string(8 + 14 * r); }
+std::string Row(int r) {
+  return std::to_string(8 + 14 * r);
+}
 
 }  // namespace
 
@@ -100,10 +105,10 @@ TEST(Screen, ToggleKeysLightTheirLetters) {
     std::string keys;
     std::string lit;
   } cases[] = {
-      {"", ".Y.........."},       {"f", "YY.........."},       {"o", "..Y........."},
-      {"1", "...Y........"},      {"2", "....Y......."},       {"5", ".......Y...."},
-      {"7", ".........Y.."},      {"9", "...........Y"},       {"8 o", "..........Y."},
-      {"8 o o", "..........Y."},  {"3 a", ".Y.........."},       {"f f", ".Y.........."},
+      {"", ".Y.........."},      {"f", "YY.........."},   {"o", "..Y........."},
+      {"1", "...Y........"},     {"2", "....Y......."},   {"5", ".......Y...."},
+      {"7", ".........Y.."},     {"9", "...........Y"},   {"8 o", "..........Y."},
+      {"8 o o", "..........Y."}, {"3 a", ".Y.........."}, {"f f", ".Y.........."},
   };
   std::string script;
   for (size_t i = 0; i < std::size(cases); i++) {
@@ -137,13 +142,19 @@ TEST(Screen, LegendScrollsShiftsAndKeepsPositionsAcrossModes) {
     int colour;        // its colour: 9 for value 0, on both buttons
     int sample;        // colour of row 0's whole sample
   } cases[] = {
-      {"Down", "map 22", 15, 6},      {"End", "map 42", 15, 10},
-      {"Home", "map 0", 9, 0},        {"Del", "map 1", 15, 1},
-      {"Ins", "map 0", 9, 0},         {"Up", "map 0", 9, 0},
+      {"Down", "map 22", 15, 6},
+      {"End", "map 42", 15, 10},
+      {"Home", "map 0", 9, 0},
+      {"Del", "map 1", 15, 1},
+      {"Ins", "map 0", 9, 0},
+      {"Up", "map 0", 9, 0},
       {"Down Down Down Down", "map 42", 15, 10},
-      {"Home Right", "ap 0", 9, 0},   {"Left", "map 0", 9, 0},
-      {"Left", "map 0", 9, 0},        {"Down Space", "obj 0", 9, 0},
-      {"Space", "map 22", 15, 6},     {"Home", "map 0", 9, 0},
+      {"Home Right", "ap 0", 9, 0},
+      {"Left", "map 0", 9, 0},
+      {"Left", "map 0", 9, 0},
+      {"Down Space", "obj 0", 9, 0},
+      {"Space", "map 22", 15, 6},
+      {"Home", "map 0", 9, 0},
   };
   std::string script;
   for (size_t i = 0; i < std::size(cases); i++)
@@ -172,10 +183,10 @@ TEST(Screen, LevelListOfSixtyLevelsEndsAtLevel39) {
 }
 
 TEST(Screen, LegendRowsTakeTheColoursOfTheirButtons) {
-  Screen s = RunOn("assign",
-                   "click 520 " + Row(3) + "\nmove 300 470\ndump left.dump\n" +
-                   "click 520 " + Row(3) + " right\nmove 300 470\ndump both.dump\n" +
-                   "click 520 " + Row(4) + " right\nmove 520 " + Row(6) + "\ndump split.dump\n");
+  Screen s =
+      RunOn("assign", "click 520 " + Row(3) + "\nmove 300 470\ndump left.dump\n" + "click 520 " +
+                          Row(3) + " right\nmove 300 470\ndump both.dump\n" + "click 520 " +
+                          Row(4) + " right\nmove 520 " + Row(6) + "\ndump split.dump\n");
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   Dump left = s.Get("left.dump");
   EXPECT_TRUE(TextDrawnAt(left, 482, 6 + 42, "map 3", 11));

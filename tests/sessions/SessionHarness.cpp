@@ -37,9 +37,8 @@ struct TempDirCleanup : ::testing::Environment {
 
 fs::path MakeTempDir(const std::string& tag) {
   static std::atomic<int> counter{0};
-  fs::path dir = fs::temp_directory_path() /
-                 ("tilerix-" + tag + "-" + std::to_string(getpid()) + "-" +
-                  std::to_string(counter++));
+  fs::path dir = fs::temp_directory_path() / ("tilerix-" + tag + "-" + std::to_string(getpid()) +
+                                              "-" + std::to_string(counter++));
   fs::remove_all(dir);
   fs::create_directories(dir);
   MadeDirs().push_back(dir);
@@ -127,7 +126,8 @@ static std::vector<uint8_t> StorePlane(const TilePlane& plane, Layout layout) {
 
 static void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteGame(const fs::path& dir, Layout layout, const std::string& ext,
@@ -209,7 +209,8 @@ std::vector<uint8_t> ReadBytes(const fs::path& file) {
 
 RunResult RunPlayer(const fs::path& dir, const std::string& script) {
   std::ofstream(dir / "session.script") << script;
-  std::string command = "cd '" + dir.string() + "' && timeout 120 '" TILERIX_PLAY
+  std::string command = "cd '" + dir.string() +
+                        "' && timeout 120 '" TILERIX_PLAY
                         "' session.script > session.out 2> session.err";
   int status = std::system(command.c_str());
   RunResult result;

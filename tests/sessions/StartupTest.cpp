@@ -118,8 +118,7 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
     WriteFixtureDefines(dir, "mapdata" + c.defines, "objdata" + c.defines);
     RunResult run = RunPlayer(dir, "key Enter\nkey F12\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("Found Game Version: 1.1 <-> maphead" + c.ext + "\n"),
-              std::string::npos)
+    EXPECT_NE(run.out.find("Found Game Version: 1.1 <-> maphead" + c.ext + "\n"), std::string::npos)
         << run.out;
     EXPECT_EQ(ReadBytes(dir / ("maphead" + c.ext)).size(), 2u + 4u * c.levels);
   }

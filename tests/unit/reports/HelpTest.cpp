@@ -69,7 +69,6 @@ TEST(HelpScreen, MemorizeTurnsYellowOnceTheBufferIsFull) {
   EXPECT_TRUE(TextShown(Px(8), Py(8), "Clear Map - Erase", 11));
 }
 
-
 // Clicks made while a report is up are ignored: once Esc closes it, the mouse reads as
 // it is now and no click made meanwhile reaches the map.
 TEST(HelpScreen, ClicksDuringTheReportsAreDropped) {
