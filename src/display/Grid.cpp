@@ -10,7 +10,7 @@
 #include "gamedata/Planes.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 bool ObjectsVisible = true;
 bool FloorCodesVisible = false;

@@ -14,8 +14,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
 #include "platform/Graphics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 EditModeKind EditMode = EditModeKind::MAP;
 int16_t LegendTop = 0;

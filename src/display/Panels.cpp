@@ -14,9 +14,8 @@
 #include "gamedata/Levels.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
-#include "shell/Startup.h"
+#include "ui/Input.h"
+#include "ui/TextScreens.h"
 
 int FrameColour = 15;
 

@@ -12,8 +12,7 @@
 #include "gamedata/Defines.h"
 #include "gamedata/Planes.h"
 #include "platform/Graphics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 uint16_t LeftMapValue = 0;
 uint16_t RightMapValue = 0;

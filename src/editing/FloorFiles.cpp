@@ -16,8 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 constexpr int PlaneBytes = FloorFileSize / 2;
 using PlaneBytesBlock = std::array<uint8_t, PlaneBytes>;

@@ -12,7 +12,7 @@
 #include "platform/Graphics.h"
 #include "reports/MapCheck.h"
 #include "reports/Statistics.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 LevelPlanes MemoryBuffer;
 bool BufferFull = false;

@@ -8,8 +8,8 @@
 #include "editing/MemoryBuffer.h"
 #include "platform/Graphics.h"
 #include "reports/MapCheck.h"
-#include "shell/Input.h"
-#include "shell/Startup.h"
+#include "ui/Input.h"
+#include "ui/TextScreens.h"
 
 namespace {
 

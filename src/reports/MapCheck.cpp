@@ -5,8 +5,8 @@
 
 #include "display/Grid.h"
 #include "platform/Graphics.h"
-#include "shell/Input.h"
-#include "shell/Startup.h"
+#include "ui/Input.h"
+#include "ui/TextScreens.h"
 
 constexpr int SpriteLimit = 700, EnemyLimit = 200, DoorLimit = 65;
 

@@ -1,6 +1,6 @@
 // The level loop and the event loop: one level at a time, every pass polling the mouse
 // and the keyboard, handing the pointer to the region it lies in and the key to its
-// command. Owns CurrentLevel, the quit and level-change flags and the pointer memory.
+// command. Owns the quit flag.
 #include "shell/EditorLoop.h"
 
 #include "display/Grid.h"
@@ -18,13 +18,9 @@
 #include "platform/Keyboard.h"
 #include "reports/Help.h"
 #include "reports/MapCheck.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
-int16_t CurrentLevel = 0;
 bool QuitRequested = false;
-bool LevelChangePending = false;
-int16_t PointerX = 0, PointerY = 0;
-int16_t PrevPointerX = 0, PrevPointerY = 0;
 
 static void FillBlack(int x1, int y1, int x2, int y2) {
   SetFill(SolidFill, 0);
