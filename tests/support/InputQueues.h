@@ -8,7 +8,7 @@ inline void ClearInput() {
   KeyboardFlush();
   while (MouseEventsPending() > 0) ReadMouse();
   MouseFeedButton(7, false);
-  ReadMouse();
+  while (MouseEventsPending() > 0) ReadMouse();
   KeyboardFlags1 = 0;
   KeyboardFlags2 = 0;
   CloseRequested = false;

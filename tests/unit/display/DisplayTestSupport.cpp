@@ -20,7 +20,7 @@ void DrainInput() {
   while (MouseEventsPending() > 0) ReadMouse();
   if (MouseDriverButtons() != 0) {
     MouseFeedButton(7, false);
-    ReadMouse();
+    while (MouseEventsPending() > 0) ReadMouse();
   }
   KeyboardFlush();
 }
