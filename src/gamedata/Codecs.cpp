@@ -31,8 +31,10 @@ static size_t CopyWords(uint16_t* out, size_t produced, size_t capacity, long lo
   if (from >= 0 && static_cast<size_t>(from) < produced) {
     // Every word read lies before the word being written: the common case, in one loop.
     const uint16_t* source = out + from;
-    while (produced < end) out[produced++] = *source++;
-    return produced;
+    uint16_t* target = out + produced;
+    uint16_t* const stop = out + end;
+    while (target < stop) *target++ = *source++;
+    return end;
   }
   for (; produced < end; ++from) {
     out[produced] = from >= 0 && static_cast<size_t>(from) < produced ? out[from] : 0;
@@ -46,6 +48,43 @@ static size_t CopyWords(uint16_t* out, size_t produced, size_t capacity, long lo
 static size_t ExpandCarmackWords(const uint8_t* in, size_t length, uint16_t* out, size_t capacity) {
   size_t produced = 0;
   size_t p = 2;
+  // While every code fits in the source and every copy in the output (a count is at most
+  // 255 words), the codes need no checks but the pointers' own.
+  while (p + 4 <= length && produced + 255 <= capacity) {
+    const uint8_t count = in[p];
+    const uint8_t tag = in[p + 1];
+    if (tag != NearTag && tag != FarTag) {
+      out[produced++] = static_cast<uint16_t>(count | tag << 8);
+      p += 2;
+      continue;
+    }
+    if (count == 0) {
+      out[produced++] = static_cast<uint16_t>(tag << 8 | in[p + 2]);
+      p += 3;
+      continue;
+    }
+    size_t from;
+    if (tag == NearTag) {
+      from = produced - in[p + 2];
+      p += 3;
+      if (in[p - 1] > produced || in[p - 1] == 0) {
+        produced =
+            CopyWords(out, produced, capacity, static_cast<long long>(produced) - in[p - 1], count);
+        continue;
+      }
+    } else {
+      from = Word(in + p + 2);
+      p += 4;
+      if (from >= produced) {
+        produced = CopyWords(out, produced, capacity, static_cast<long long>(from), count);
+        continue;
+      }
+    }
+    const uint16_t* source = out + from;
+    uint16_t* target = out + produced;
+    for (unsigned i = 0; i < count; ++i) target[i] = source[i];
+    produced += count;
+  }
   while (p + 2 <= length && produced < capacity) {
     const uint8_t count = in[p];
     const uint8_t tag = in[p + 1];
