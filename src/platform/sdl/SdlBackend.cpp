@@ -316,20 +316,26 @@ static void SyncCursor() {
 }
 
 // Converts the rows of the screen that differ from what the window shows (all of them
-// when full) and uploads them; false when none differs.
+// when full) and uploads each band of changed rows; false when none differs.
 static bool UploadScreen(bool full) {
-  int first = ScreenHeight, last = -1;
-  for (int y = 0; y < ScreenHeight; ++y) {
-    if (!full && std::memcmp(Screen[y], shownScreen[y], ScreenWidth) == 0) continue;
-    std::memcpy(shownScreen[y], Screen[y], ScreenWidth);
-    for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
-    first = std::min(first, y);
-    last = y;
+  bool any = false;
+  int first = -1;
+  for (int y = 0; y <= ScreenHeight; ++y) {
+    bool changed =
+        y < ScreenHeight && (full || std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0);
+    if (changed) {
+      std::memcpy(shownScreen[y], Screen[y], ScreenWidth);
+      for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
+      if (first < 0) first = y;
+      continue;
+    }
+    if (first < 0) continue;
+    SDL_Rect rows = {0, first, ScreenWidth, y - first};
+    SDL_UpdateTexture(texture, &rows, pixels[first], sizeof pixels[0]);
+    any = true;
+    first = -1;
   }
-  if (last < 0) return false;
-  SDL_Rect rows = {0, first, ScreenWidth, last - first + 1};
-  SDL_UpdateTexture(texture, &rows, pixels[first], sizeof pixels[0]);
-  return true;
+  return any;
 }
 
 static void Present() {
