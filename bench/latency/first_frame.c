@@ -112,18 +112,24 @@ int main(int argc, char** argv) {
       t1 = Now();
       break;
     }
-    /* Sleep until the window is drawn on again. */
-    while (!XPending(d)) {
+    /* Sleep until the window is drawn on again, or 5 ms for a window still to come. */
+    if (!XPending(d)) {
       struct pollfd fd = {ConnectionNumber(d), POLLIN, 0};
       poll(&fd, 1, 5);
-      if (Now() - t0 >= 10000) break;
     }
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
     }
   }
-  if (!t1) return fprintf(stderr, "pixel %d,%d stayed black\n", x, y), 1;
+  if (!t1) {
+    XWindowAttributes a;
+    int ok = XGetWindowAttributes(d, w, &a);
+    return fprintf(stderr, "pixel %d,%d stayed black (window 0x%lx %s, %dx%d)\n", x, y,
+                   (unsigned long)w, ok && a.map_state == IsViewable ? "shown" : "not shown",
+                   ok ? a.width : 0, ok ? a.height : 0),
+           1;
+  }
   printf("%.1f\n", t1 - t0);
   return 0;
 }

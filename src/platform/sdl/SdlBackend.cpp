@@ -261,6 +261,14 @@ static bool PictureOutdated() {
   return ContentOutdated();
 }
 
+// Whether the picture may be outdated, without comparing the screens: something was
+// drawn since the last present, or the mode changed.
+static bool MaybeOutdated() {
+  if (mustPresent || textMode != shownTextMode || blanked != shownBlanked) return true;
+  if (blanked) return false;
+  return textMode || DrawCount != shownDrawCount;
+}
+
 static void RenderText() {
   constexpr int Top = (ScreenHeight - TextRows * 16) / 2;
   for (int y = 0; y < ScreenHeight; ++y) std::fill_n(pixels[y], ScreenWidth, Palette[0]);
@@ -476,22 +484,37 @@ static void Poll(PollKind kind) {
     return;
   }
   uint64_t now = SDL_GetTicks64();
-  bool outdated = PictureOutdated();
-  if (outdated && changeTicks == 0) changeTicks = now;
-  // A picture left unshown for a refresh is shown now, whatever the editor is doing.
-  bool overdue =
-      outdated && now - changeTicks >= refreshMillis && now - lastPresentTicks >= refreshMillis;
+  if (!MaybeOutdated()) {
+    changeTicks = 0;
+  } else if (changeTicks == 0) {
+    changeTicks = now;
+  }
+  // A picture left unshown for a refresh is shown now, whatever the editor is doing. The
+  // screens are compared only then, not on every poll of a drawing burst.
+  auto showIfOverdue = [now] {
+    if (changeTicks == 0 || now - changeTicks < refreshMillis ||
+        now - lastPresentTicks < refreshMillis) {
+      return;
+    }
+    if (PictureOutdated()) {
+      Present();
+    } else {
+      changeTicks = 0;
+    }
+  };
   if (!idle) {
     // In the middle of drawing: the picture is shown once the drawing ends.
     if (now - lastPumpTicks >= DrawingPumpMillis) PumpEvents();
-    if (overdue) Present();
+    showIfOverdue();
     return;
   }
   if (PumpEvents()) {
     quietPolls = 0;
-    if (overdue) Present();
+    showIfOverdue();
     return;
   }
+  bool outdated = changeTicks != 0 && PictureOutdated();
+  if (!outdated) changeTicks = 0;
   bool waiting = InputWaiting(kind) || ++quietPolls < QuietPollsBeforeBlock;
   if (outdated) {
     uint64_t since = now - lastPresentTicks;
