@@ -1,0 +1,91 @@
+// Opening a game set for the command-line programs. Nothing here writes: the level
+// files are opened for reading only, and no editor screen is shown.
+#include "cli/GameSet.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "gamedata/Defines.h"
+#include "gamedata/Detection.h"
+#include "gamedata/Levels.h"
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+
+static std::string SystemText(int error) {
+  return std::strerror(error);
+}
+
+static bool ReadLevelTable(std::string& error) {
+  DosFile directory;
+  int code = OpenExistingFile(directory, LevelDirectoryName, false);
+  if (code != 0) {
+    error = "ERROR Opening Mapheader File: " + LevelDirectoryName + " (" + SystemText(code) + ")";
+    return false;
+  }
+  DosFile data;
+  code = OpenExistingFile(data, LevelDataName, false);
+  if (code != 0) {
+    error = "Error Opening Gamemaps File: " + LevelDataName + " (" + SystemText(code) + ")";
+    CloseFile(directory);
+    return false;
+  }
+  int readError = 0;
+  const bool read = ReadLevelFiles(directory, data, readError);
+  CloseFile(data);
+  CloseFile(directory);
+  if (!read) {
+    error = "Runtime error " + std::to_string(readError) + " at ReadLevels: " +
+            (readError == 100 ? "the level files end too early" : "out of memory");
+  }
+  return read;
+}
+
+bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded,
+                 std::string& error) {
+  std::error_code ec;
+  std::filesystem::current_path(dir, ec);
+  if (ec) {
+    error = "cannot open the directory " + dir + ": " + ec.message();
+    return false;
+  }
+  // Console lines (the editor's start-up messages) stay off standard output, which
+  // carries the programs' own results.
+  ConsoleMirrorsToStdout = false;
+  std::string found;
+  const bool oldLayout = FindFirstMatch("maptemp.*", found);
+  if (!oldLayout && !FindFirstMatch("gamemaps.*", found)) {
+    error = "ERROR:  Could Not Find Wolfenstein/SoD Files! (in " + dir + ")";
+    return false;
+  }
+  // The old layout's warning waits for a key; it is answered at once.
+  if (oldLayout) KeyboardPushByte(' ');
+  DetectGameFiles();
+  if (!ReadLevelTable(error)) return false;
+  definesLoaded = FileExists(MapDefineName) && FileExists(ObjectDefineName);
+  if (definesLoaded) {
+    LoadDefineFiles();
+  } else if (needDefines) {
+    error = "ERROR:  Could Not Find Tilerix Define Files! (" + MapDefineName + ", " +
+            ObjectDefineName + " in " + dir + ")";
+    return false;
+  }
+  return true;
+}
+
+std::string LevelNameText(int level) {
+  const std::string& name = LevelTable[level].Name;
+  std::string text;
+  for (char c : name) {
+    if (c == '\0') break;
+    AppendCp437AsUtf8(text, static_cast<uint8_t>(c));
+  }
+  return text;
+}
+
+std::string GameSetDescription() {
+  return std::string(GameVersion == GameVersionKind::V11 ? "1.1" : "1.0") + " <-> " +
+         LevelDirectoryName;
+}
