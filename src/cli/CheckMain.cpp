@@ -13,6 +13,7 @@
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
+#include "platform/Files.h"
 
 static const char* const Program = "tilerix-check";
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   std::vector<int> levels;
   if (!SelectLevels(given, levels, error)) return FailWith(Program, error);
 
-  const std::string file = (std::filesystem::path(dir) / LevelDataName).lexically_normal().string();
+  const std::string file =
+      (std::filesystem::path(dir) / ResolveFileName(LevelDataName)).lexically_normal().string();
   const bool spear = SpearFlag || SpearDemoFlag;
   std::vector<CheckedLevel> checked;
   for (int n : levels) {

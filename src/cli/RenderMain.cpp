@@ -15,14 +15,19 @@ namespace fs = std::filesystem;
 
 static const char* const Program = "tilerix-render";
 
+// The path with its links resolved, ending in one '/'.
+static std::string DirectoryText(const fs::path& path) {
+  std::error_code ec;
+  std::string text = fs::weakly_canonical(path, ec).string();
+  if (ec) text = path.lexically_normal().string();
+  while (!text.empty() && text.back() == '/') text.pop_back();
+  return text + "/";
+}
+
 // True when path is dir itself or lies inside it.
 static bool Inside(const fs::path& path, const fs::path& dir) {
-  const fs::path p = fs::weakly_canonical(path), d = fs::weakly_canonical(dir);
-  auto pi = p.begin(), di = d.begin();
-  for (; di != d.end(); ++di, ++pi) {
-    if (pi == p.end() || *pi != *di) return *di == "" && pi == p.end();
-  }
-  return true;
+  const std::string p = DirectoryText(path), d = DirectoryText(dir);
+  return p.compare(0, d.size(), d) == 0;
 }
 
 int main(int argc, char** argv) {
@@ -66,8 +71,8 @@ int main(int argc, char** argv) {
   const fs::path out = fs::absolute(outDir, ec).lexically_normal();
   const fs::path game = fs::absolute(dir, ec).lexically_normal();
   if (Inside(out, game)) {
-    return FailWith(Program, "the pictures would go into the game directory " + game.string() +
-                                 "; name another with -o OUTDIR");
+    return FailWith(Program, "the pictures would go into the game directory " +
+                                 DirectoryText(game) + "; name another with -o OUTDIR");
   }
   bool definesLoaded = false;
   std::string error;
