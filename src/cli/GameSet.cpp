@@ -12,7 +12,7 @@
 #include "gamedata/Levels.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
-#include "platform/Keyboard.h"
+#include "platform/RuntimeError.h"
 
 static std::string SystemText(int error) {
   return std::strerror(error);
@@ -38,7 +38,7 @@ static bool ReadLevelTable(std::string& error) {
   CloseFile(directory);
   if (!read) {
     error = "Runtime error " + std::to_string(readError) + " at ReadLevels: " +
-            (readError == 100 ? "the level files end too early" : "out of memory");
+            (readError == ErrorReadPastEnd ? "the level files end too early" : "out of memory");
   }
   return read;
 }
@@ -54,20 +54,13 @@ bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded,
   // Console lines (the editor's start-up messages) stay off standard output, which
   // carries the programs' own results.
   ConsoleMirrorsToStdout = false;
-  std::string found;
-  const bool oldLayout = FindFirstMatch("maptemp.*", found);
-  if (!oldLayout && !FindFirstMatch("gamemaps.*", found)) {
+  if (!FindGameFiles()) {
     error = "ERROR:  Could Not Find Wolfenstein/SoD Files! (in " + dir + ")";
     return false;
   }
-  // The old layout's warning waits for a key; it is answered at once.
-  if (oldLayout) KeyboardPushByte(' ');
-  DetectGameFiles();
   if (!ReadLevelTable(error)) return false;
-  definesLoaded = FileExists(MapDefineName) && FileExists(ObjectDefineName);
-  if (definesLoaded) {
-    LoadDefineFiles();
-  } else if (needDefines) {
+  definesLoaded = LoadDefineFiles();
+  if (!definesLoaded && needDefines) {
     error = "ERROR:  Could Not Find Tilerix Define Files! (" + MapDefineName + ", " +
             ObjectDefineName + " in " + dir + ")";
     return false;

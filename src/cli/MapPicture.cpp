@@ -24,7 +24,6 @@
 #include "platform/Font.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
-#include "shell/EditorLoop.h"
 
 void StartPictureScreen() {
   OpenGraphicsScreen(VgaDriver, VgaHighMode);

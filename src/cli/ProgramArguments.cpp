@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "gamedata/Detection.h"
-#include "shell/Startup.h"
+#include "ui/TextScreens.h"
 
 std::string ProgramVersionLine(const std::string& program) {
   return program + " (tilerix) " + VersionText;

@@ -4,9 +4,10 @@
 #include "reports/MapCheck.h"
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "platform/Graphics.h"
-#include "shell/Input.h"
-#include "shell/Startup.h"
+#include "ui/Input.h"
+#include "ui/TextScreens.h"
 
 void TextAt(int16_t column, int16_t row, int16_t colour, const std::string& text) {
   SetColour(colour);
@@ -15,7 +16,7 @@ void TextAt(int16_t column, int16_t row, int16_t colour, const std::string& text
 
 void MapCheck() {
   SetFill(SolidFill, 0);
-  Bar(6, 6, 456, 456);
+  Bar(MapReportArea.x1, MapReportArea.y1, MapReportArea.x2, MapReportArea.y2);
   TextAt(9, 1, 14, std::string("****** VKT Tilerix Ver: ") + VersionText + " ******");
   const MapCheckResults r = CheckLevel(MapPlane, ObjectPlane);
   TextAt(22, 3, 10, "Map Check Report");

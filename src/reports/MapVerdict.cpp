@@ -13,6 +13,9 @@ bool MapCheckResults::Passed() const {
          EnemyCount < EnemyLimit;
 }
 
+// The map check's own enemy and sprite lists: they differ on purpose from the statistics'
+// and the display groups' lists (each screen counts what it always counted), so they are
+// not shared.
 static bool IsEnemy(int low, int value) {
   return In(low, 108, 133) || In(low, 138, 169) || In(low, 174, 205) || In(low, 210, 227) ||
          In(low, 234, 241) || In(value, 252, 283);
