@@ -298,9 +298,7 @@ TEST(CommandLine, OldLayoutAndCraftedLimits) {
 // The released levels load in the game: no level passes its limits, and nothing else
 // is found on them.
 TEST(CommandLine, ReleasedSetsPassTheGamesLimits) {
-  const char* given = std::getenv("TILERIX_GAMEDATA_DIR");
-  const fs::path shared =
-      given ? fs::path(given) : fs::path(TILERIX_SOURCE_DIR) / ".." / "shared" / "gamedata";
+  const fs::path shared = TILERIX_GAMEDATA_DIR;
   if (!fs::exists(shared)) GTEST_SKIP() << "no real game data";
   for (const char* set : {"wl1-v14", "sdm-v10"}) {
     SCOPED_TRACE(set);
