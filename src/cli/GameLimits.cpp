@@ -74,6 +74,33 @@ static bool IsActor(int v, bool spear) {
          In(v, 224, 227);
 }
 
+// What each object value is to the game, for every 16-bit value, worked out once per game.
+enum ObjectKind : uint8_t {
+  KindStart = 1,
+  KindStatic = 2,
+  KindActor = 4,
+  KindPastWolfStatics = 8,
+};
+
+static const std::array<uint8_t, 65536>& ObjectKinds(bool spear) {
+  static const auto build = [](bool forSpear) {
+    std::array<uint8_t, 65536> t{};
+    for (int v = 0; v < 65536; ++v) {
+      uint8_t k = 0;
+      if (IsPlayerStart(v)) k |= KindStart;
+      if (IsStatic(v)) k |= KindStatic;
+      if (IsActor(v, forSpear)) k |= KindActor;
+      // WL_ACT1.C statinfo: Wolfenstein 3D's table ends at type 48 (value 71) and a
+      // terminator; values 72-74 take the terminator or read past the table.
+      if (!forSpear && In(v, LastWolfStatic + 1, 74)) k |= KindPastWolfStatics;
+      t[v] = k;
+    }
+    return t;
+  };
+  static const std::array<uint8_t, 65536> wolf = build(false), spearKinds = build(true);
+  return spear ? spearKinds : wolf;
+}
+
 static bool IsDoor(int v) {
   return In(v, FirstDoor, LastDoor);
 }
@@ -234,14 +261,20 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   std::map<int, std::vector<FindingCell>> pastWolfStatics, inWalls, pastAreas;
   std::vector<FindingCell> doorsWithoutSides;
   std::vector<FindingCell> exits, unusableSwitches;
+  const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
+  bool zeros = false;
   EachCell([&](int x, int y) {
     const int m = s.Map(x, y), o = s.Obj(x, y);
-    if (IsPlayerStart(o)) starts.push_back({x, y});
-    if (IsStatic(o)) statics.push_back({x, y});
-    // WL_ACT1.C statinfo: Wolfenstein 3D's table ends at type 48 (value 71) and a
-    // terminator; values 72-74 take the terminator or read past the table.
-    if (!spear && In(o, LastWolfStatic + 1, 74)) pastWolfStatics[o].push_back({x, y});
-    if (IsActor(o, spear)) actors.push_back({x, y});
+    const uint8_t kind = kinds[o];
+    // Most cells are a plain floor or a plain wall with nothing on them.
+    if (kind == 0 && o != ExitTile && o != SpearObject &&
+        (m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile))
+      return;
+    if (m == 0 && !ZeroExempt(x, y)) zeros = true;
+    if (kind & KindStart) starts.push_back({x, y});
+    if (kind & KindStatic) statics.push_back({x, y});
+    if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
+    if (kind & KindActor) actors.push_back({x, y});
     if (IsDoor(m)) {
       doors.push_back({x, y});
       // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
@@ -255,7 +288,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
     // WL_ACT1.C areaconnect and areabyplayer hold NUMAREAS areas; WL_AGENT.C Thrust and
     // WL_ACT1.C DoorOpening index them with the map value less AREATILE.
     if (m > LastAreaTile) pastAreas[m].push_back({x, y});
-    if ((IsPlayerStart(o) || IsStatic(o) || IsActor(o, spear)) && IsSolidWall(m))
+    if ((kind & (KindStart | KindStatic | KindActor)) && IsSolidWall(m))
       inWalls[o].push_back({x, y});
     // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch; Thrust calls VictoryTile
     // on EXITTILE; in Spear of Destiny GetBonus ends the level on bo_spear.
@@ -311,7 +344,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                        starts));
   }
 
-  ZeroCellGroups(s, out);
+  if (zeros) ZeroCellGroups(s, out);
 
   for (auto& [value, cells] : pastAreas) {
     out.push_back(Make(FindingSeverity::Warning, "past-areas",

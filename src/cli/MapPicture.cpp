@@ -166,11 +166,11 @@ bool WritePng(const std::string& path, const Picture& picture, std::string& erro
   png_write_info(png, info);
   std::vector<png_byte> row((picture.width + 1) / 2);
   for (int y = 0; y < picture.height; ++y) {
-    std::fill(row.begin(), row.end(), 0);
-    for (int x = 0; x < picture.width; ++x) {
-      const uint8_t c = picture.At(x, y) & 0x0F;
-      row[x / 2] |= static_cast<png_byte>(x % 2 == 0 ? c << 4 : c);
-    }
+    const uint8_t* from = &picture.pixels[static_cast<size_t>(y) * picture.width];
+    for (int x = 0; x + 1 < picture.width; x += 2)
+      row[x / 2] = static_cast<png_byte>((from[x] & 0x0F) << 4 | (from[x + 1] & 0x0F));
+    if (picture.width % 2)
+      row.back() = static_cast<png_byte>((from[picture.width - 1] & 0x0F) << 4);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

@@ -36,27 +36,55 @@ static bool FloorCodeExempt(int x, int y) {
   return y == 0 || (x == 0 && y <= 8);
 }
 
-MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
-  MapCheckResults r;
-  for (int x = 0; x < PlaneSide; ++x) {
-    for (int y = 0; y < PlaneSide; ++y) {
-      const int value = objects[CellIndex(x, y)];
+// What an object value counts as, for every 16-bit value, worked out once.
+enum ObjectCount : uint8_t {
+  CountsStart = 1,
+  CountsExit = 2,
+  CountsEnemy = 4,
+  CountsTreasure = 8,
+  CountsSecret = 16,
+  CountsSprite = 32,
+};
+
+static const std::array<uint8_t, 65536>& ObjectCounts() {
+  static const std::array<uint8_t, 65536> table = [] {
+    std::array<uint8_t, 65536> t{};
+    for (int value = 0; value < 65536; ++value) {
       const int low = value & 0xFF;
-      const int mapValue = map[CellIndex(x, y)];
-      if (In(low, 19, 23)) r.StartFound = true;
-      if (low == 99 || low == 100 || mapValue == 21) r.ExitFound = true;
-      if (IsEnemy(low, value)) ++r.EnemyCount;
-      if (In(low, 52, 56)) r.TreasureFound = true;
-      if (IsSecret(value)) r.SecretFound = true;
-      if (IsSprite(low, value)) ++r.SpriteCount;
-      if (In(mapValue & 0xFF, 90, 105)) ++r.DoorCount;
+      uint8_t c = 0;
+      if (In(low, 19, 23)) c |= CountsStart;
+      if (low == 99 || low == 100) c |= CountsExit;
+      if (IsEnemy(low, value)) c |= CountsEnemy;
+      if (In(low, 52, 56)) c |= CountsTreasure;
+      if (IsSecret(value)) c |= CountsSecret;
+      if (IsSprite(low, value)) c |= CountsSprite;
+      t[value] = c;
     }
-  }
+    return t;
+  }();
+  return table;
+}
+
+MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
+  const std::array<uint8_t, 65536>& counts = ObjectCounts();
+  MapCheckResults r;
+  uint8_t seen = 0;
   for (int x = 0; x < PlaneSide; ++x) {
     for (int y = 0; y < PlaneSide; ++y) {
-      if (!FloorCodeExempt(x, y) && map[CellIndex(x, y)] == 0) r.FloorCodesGood = false;
+      const uint8_t c = counts[objects[CellIndex(x, y)]];
+      const int mapValue = map[CellIndex(x, y)];
+      seen |= c;
+      if (mapValue == 21) seen |= CountsExit;
+      r.EnemyCount += (c & CountsEnemy) != 0;
+      r.SpriteCount += (c & CountsSprite) != 0;
+      if (In(mapValue & 0xFF, 90, 105)) ++r.DoorCount;
+      if (mapValue == 0 && !FloorCodeExempt(x, y)) r.FloorCodesGood = false;
     }
   }
+  r.StartFound = seen & CountsStart;
+  r.ExitFound = seen & CountsExit;
+  r.TreasureFound = seen & CountsTreasure;
+  r.SecretFound = seen & CountsSecret;
   return r;
 }
 
