@@ -263,45 +263,47 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   std::vector<FindingCell> exits, unusableSwitches;
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
   bool zeros = false;
-  EachCell([&](int x, int y) {
-    const int m = s.Map(x, y), o = s.Obj(x, y);
-    const uint8_t kind = kinds[o];
-    // Most cells are a plain floor or a plain wall with nothing on them.
-    if (kind == 0 && o != ExitTile && o != SpearObject &&
-        (m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile))
-      return;
-    if (m == 0 && !ZeroExempt(x, y)) zeros = true;
-    if (kind & KindStart) starts.push_back({x, y});
-    if (kind & KindStatic) statics.push_back({x, y});
-    if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
-    if (kind & KindActor) actors.push_back({x, y});
-    if (IsDoor(m)) {
-      doors.push_back({x, y});
-      // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
-      // as door sides, an odd (horizontal) one the cells left and right; the game draws
-      // door-side walls there.
-      const bool vertical = (m - FirstDoor) % 2 == 0;
-      const bool sides = vertical ? s.SolidAt(x, y - 1) && s.SolidAt(x, y + 1)
-                                  : s.SolidAt(x - 1, y) && s.SolidAt(x + 1, y);
-      if (!sides) doorsWithoutSides.push_back({x, y});
+  for (int y = 0; y < PlaneSide; ++y) {
+    for (int x = 0; x < PlaneSide; ++x) {
+      const int m = s.Map(x, y), o = s.Obj(x, y);
+      const uint8_t kind = kinds[o];
+      // Most cells are a plain floor or a plain wall with nothing on them.
+      if (kind == 0 && o != ExitTile && o != SpearObject &&
+          (m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile))
+        continue;
+      if (m == 0 && !ZeroExempt(x, y)) zeros = true;
+      if (kind & KindStart) starts.push_back({x, y});
+      if (kind & KindStatic) statics.push_back({x, y});
+      if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
+      if (kind & KindActor) actors.push_back({x, y});
+      if (IsDoor(m)) {
+        doors.push_back({x, y});
+        // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
+        // as door sides, an odd (horizontal) one the cells left and right; the game draws
+        // door-side walls there.
+        const bool vertical = (m - FirstDoor) % 2 == 0;
+        const bool sides = vertical ? s.SolidAt(x, y - 1) && s.SolidAt(x, y + 1)
+                                    : s.SolidAt(x - 1, y) && s.SolidAt(x + 1, y);
+        if (!sides) doorsWithoutSides.push_back({x, y});
+      }
+      // WL_ACT1.C areaconnect and areabyplayer hold NUMAREAS areas; WL_AGENT.C Thrust and
+      // WL_ACT1.C DoorOpening index them with the map value less AREATILE.
+      if (m > LastAreaTile) pastAreas[m].push_back({x, y});
+      if ((kind & (KindStart | KindStatic | KindActor)) && IsSolidWall(m))
+        inWalls[o].push_back({x, y});
+      // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch; Thrust calls VictoryTile
+      // on EXITTILE; in Spear of Destiny GetBonus ends the level on bo_spear.
+      // Cmd_Use works the switch only while the player faces east or west, so a switch
+      // with no open cell left or right of it is a wall picture and no exit.
+      if (m == ElevatorTile) {
+        const bool usable = (x > 0 && IsPassable(s.Map(x - 1, y), s.Obj(x - 1, y))) ||
+                            (x < PlaneSide - 1 && IsPassable(s.Map(x + 1, y), s.Obj(x + 1, y)));
+        (usable ? exits : unusableSwitches).push_back({x, y});
+      } else if (o == ExitTile || (spear && o == SpearObject)) {
+        exits.push_back({x, y});
+      }
     }
-    // WL_ACT1.C areaconnect and areabyplayer hold NUMAREAS areas; WL_AGENT.C Thrust and
-    // WL_ACT1.C DoorOpening index them with the map value less AREATILE.
-    if (m > LastAreaTile) pastAreas[m].push_back({x, y});
-    if ((kind & (KindStart | KindStatic | KindActor)) && IsSolidWall(m))
-      inWalls[o].push_back({x, y});
-    // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch; Thrust calls VictoryTile
-    // on EXITTILE; in Spear of Destiny GetBonus ends the level on bo_spear.
-    // Cmd_Use works the switch only while the player faces east or west, so a switch
-    // with no open cell left or right of it is a wall picture and no exit.
-    if (m == ElevatorTile) {
-      const bool usable = (x > 0 && IsPassable(s.Map(x - 1, y), s.Obj(x - 1, y))) ||
-                          (x < PlaneSide - 1 && IsPassable(s.Map(x + 1, y), s.Obj(x + 1, y)));
-      (usable ? exits : unusableSwitches).push_back({x, y});
-    } else if (o == ExitTile || (spear && o == SpearObject)) {
-      exits.push_back({x, y});
-    }
-  });
+  }
 
   // WL_PLAY.C InitActorList gives the player the first of MAXACTORS slots.
   check.counts = {static_cast<int>(statics.size()), static_cast<int>(actors.size()) + 1,
