@@ -8,6 +8,7 @@
 
 #include "cli/CheckReport.h"
 #include "cli/GameLimits.h"
+#include "gamedata/Defines.h"
 
 namespace {
 
@@ -280,6 +281,21 @@ TEST(GameLimits, ExitsAreReachedThroughDoorsPushwallsAndAmbushFloor) {
   elevator.Obj(30, 30, 0);
   elevator.Map(41, 20, 21);
   EXPECT_TRUE(Check(elevator).findings.empty()) << Rules(Check(elevator));
+}
+
+TEST(GameLimits, DefineFileNamesNameTheItemsWhenLoaded) {
+  Level level;
+  level.Obj(50, 50, 31);
+  level.Map(20, 21, 150);
+  ObjectDefines[31].ItemName = "Tree";
+  MapDefines[150].ItemName = "Odd floor";
+  const LevelCheck named = CheckGameLimits(level.map, level.objects, 64, 64, false, true);
+  ASSERT_NE(Find(named, "in-wall"), nullptr);
+  EXPECT_EQ(Find(named, "in-wall")->what, "object 31 (Tree) stands in a wall");
+  EXPECT_EQ(Find(named, "past-areas")->what.substr(0, 27), "map value 150 (Odd floor) p");
+  EXPECT_EQ(Find(Check(level), "in-wall")->what, "object 31 stands in a wall");
+  ObjectDefines[31] = {};
+  MapDefines[150] = {};
 }
 
 TEST(GameLimits, ZeroCellsAreGroupedByTheirArea) {
