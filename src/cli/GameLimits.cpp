@@ -12,15 +12,16 @@
 #include "gamedata/Defines.h"
 
 // WL_DEF.H tile constants.
-constexpr int ElevatorTile = 21;  // ELEVATORTILE: the elevator switch wall
-constexpr int PushableTile = 98;  // PUSHABLETILE: object marking a pushwall
-constexpr int ExitTile = 99;      // EXITTILE: object ending the level when stepped on
-constexpr int AmbushTile = 106;   // AMBUSHTILE
-constexpr int AreaTile = 107;     // AREATILE: the first floor (area) code
-constexpr int AreaCount = 37;     // NUMAREAS
+constexpr int ElevatorTile = 21;                        // ELEVATORTILE: the elevator switch wall
+constexpr int PushableTile = 98;                        // PUSHABLETILE: object marking a pushwall
+constexpr int ExitTile = 99;                            // EXITTILE: the exit trigger, stepped on
+constexpr int AmbushTile = 106;                         // AMBUSHTILE
+constexpr int AreaTile = 107;                           // AREATILE: the first floor (area) code
+constexpr int AreaCount = 37;                           // NUMAREAS
 constexpr int LastAreaTile = AreaTile + AreaCount - 1;  // 143
 constexpr int FirstDoor = 90, LastDoor = 101;           // SetupGameLevel's door codes
 constexpr int SpearObject = 74;     // static type 51 in Spear of Destiny: bo_spear
+constexpr int AngelObject = 107;    // Spear of Destiny's Angel of Death
 constexpr int LastWolfStatic = 71;  // Wolfenstein 3D's statinfo holds types 0..48
 
 static bool In(int v, int lo, int hi) {
@@ -99,6 +100,17 @@ static const std::array<uint8_t, 65536>& ObjectKinds(bool spear) {
   };
   static const std::array<uint8_t, 65536> wolf = build(false), spearKinds = build(true);
   return spear ? spearKinds : wolf;
+}
+
+// The objects that end the level. Wolfenstein 3D: WL_AGENT.C Thrust calls VictoryTile on
+// EXITTILE, whose BJ actor ends the level (WL_ACT2.C T_BJDone); the death of Schabbs,
+// Hitler, Gift or Fat starts the death cam, which ends it (WL_ACT2.C A_StartDeathCam).
+// Spear of Destiny: GetBonus ends the level on the Spear (WL_AGENT.C, bo_spear), and the
+// Angel of Death's death wins the game (WL_ACT2.C A_Victory); VictoryTile spawns no BJ
+// there, so EXITTILE only freezes the player (reported on its own).
+static bool IsExitObject(int v, bool spear) {
+  if (spear) return v == SpearObject || v == AngelObject;
+  return v == ExitTile || v == 196 || v == 178 || v == 215 || v == 179;
 }
 
 static bool IsDoor(int v) {
@@ -260,7 +272,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   std::vector<FindingCell> statics, actors, doors, starts;
   std::map<int, std::vector<FindingCell>> pastWolfStatics, inWalls, pastAreas;
   std::vector<FindingCell> doorsWithoutSides;
-  std::vector<FindingCell> exits, unusableSwitches;
+  std::vector<FindingCell> exits, unusableSwitches, spearExitTriggers;
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
   bool zeros = false;
   for (int y = 0; y < PlaneSide; ++y) {
@@ -268,7 +280,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       const int m = s.Map(x, y), o = s.Obj(x, y);
       const uint8_t kind = kinds[o];
       // Most cells are a plain floor or a plain wall with nothing on them.
-      if (kind == 0 && o != ExitTile && o != SpearObject &&
+      if (kind == 0 && o != ExitTile &&
           (m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile))
         continue;
       if (m == 0 && !ZeroExempt(x, y)) zeros = true;
@@ -291,16 +303,18 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       if (m > LastAreaTile) pastAreas[m].push_back({x, y});
       if ((kind & (KindStart | KindStatic | KindActor)) && IsSolidWall(m))
         inWalls[o].push_back({x, y});
-      // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch; Thrust calls VictoryTile
-      // on EXITTILE; in Spear of Destiny GetBonus ends the level on bo_spear.
+      // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch, in both games; the rest
+      // differ (IsExitObject).
       // Cmd_Use works the switch only while the player faces east or west, so a switch
       // with no open cell left or right of it is a wall picture and no exit.
       if (m == ElevatorTile) {
         const bool usable = (x > 0 && IsPassable(s.Map(x - 1, y), s.Obj(x - 1, y))) ||
                             (x < PlaneSide - 1 && IsPassable(s.Map(x + 1, y), s.Obj(x + 1, y)));
         (usable ? exits : unusableSwitches).push_back({x, y});
-      } else if (o == ExitTile || (spear && o == SpearObject)) {
+      } else if (IsExitObject(o, spear)) {
         exits.push_back({x, y});
+      } else if (spear && o == ExitTile) {
+        spearExitTriggers.push_back({x, y});
       }
     }
   }
@@ -369,6 +383,12 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                        "door without a wall on both of its sides", doorsWithoutSides));
   }
 
+  if (!spearExitTriggers.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "spear-exit-trigger",
+                       "exit trigger (object 99) ends no level in Spear of Destiny: the game "
+                       "turns the player for the victory and stops there",
+                       spearExitTriggers));
+  }
   if (exits.empty() && !unusableSwitches.empty()) {
     out.push_back(Make(FindingSeverity::Warning, "no-exit",
                        "no usable exit: the game works an elevator switch only from the cell "
@@ -376,8 +396,9 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                        unusableSwitches));
   } else if (exits.empty()) {
     out.push_back(Make(FindingSeverity::Warning, "no-exit",
-                       spear ? "no exit: no elevator switch, exit trigger or Spear"
-                             : "no exit: no elevator switch or exit trigger",
+                       spear ? "no exit: no elevator switch, Spear or Angel of Death"
+                             : "no exit: no elevator switch, exit trigger or boss whose death "
+                               "ends the level",
                        {}));
   } else if (!starts.empty()) {
     const std::array<bool, PlaneCells> reached = ReachableFrom(s, starts.back());

@@ -264,6 +264,29 @@ TEST(GameLimits, SpearOfDestinyDifferences) {
   EXPECT_NE(Find(wolf, "past-statics"), nullptr) << Rules(wolf);
 }
 
+TEST(GameLimits, ExitsOfEachGame) {
+  struct Case {
+    uint16_t object;
+    bool spear;
+    const char* rules;  // the findings of a level with this object as its only exit
+  };
+  const Case cases[] = {
+      {99, false, ""},
+      {196, false, ""},          // Schabbs: his death cam ends the level
+      {178, false, ""},          // Hitler
+      {214, false, "no-exit "},  // Hans drops a key and ends nothing
+      {74, true, ""},            // the Spear
+      {107, true, ""},           // the Angel of Death
+      {99, true, "spear-exit-trigger no-exit "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.object) + (c.spear ? " in Spear" : ""));
+    Level level;
+    level.Obj(30, 30, c.object);
+    EXPECT_EQ(Rules(Check(level, c.spear)), c.rules);
+  }
+}
+
 TEST(GameLimits, ExitsAreReachedThroughDoorsPushwallsAndAmbushFloor) {
   // The exit in a closet east of the room: wall, door, ambush floor, pushwall, floor.
   Level level;
