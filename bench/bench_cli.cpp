@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "Carmack.h"
 #include "GameFiles.h"
@@ -52,10 +53,20 @@ FixtureLevel BenchLevel(int n) {
   return level;
 }
 
+// The set's directory, removed when the benchmarks end.
+struct BenchDirectory {
+  fs::path path;
+  ~BenchDirectory() {
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(path, ec);
+  }
+};
+
 // The set, written once, with the shipped .WL6 define files; the current directory
 // becomes the set's and the editor's names are set.
 const fs::path& BenchSet() {
-  static const fs::path dir = [] {
+  static const BenchDirectory dir{[] {
     const fs::path d =
         fs::temp_directory_path() / ("tilerix-bench-cli-" + std::to_string(getpid()));
     fs::create_directories(d);
@@ -71,8 +82,8 @@ const fs::path& BenchSet() {
     std::string error;
     if (!OpenGameSet(d.string(), true, defines, error)) std::abort();
     return d;
-  }();
-  return dir;
+  }()};
+  return dir.path;
 }
 
 bool ReadSet(bool write) {
