@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <set>
 
@@ -275,14 +276,24 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   std::vector<FindingCell> exits, unusableSwitches, spearExitTriggers;
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
   bool zeros = false;
+  // Most cells are a plain floor or a plain wall with nothing on them. A first pass in
+  // the planes' memory order marks the others, which are then visited in the game's scan
+  // order, row by row.
+  std::array<uint64_t, PlaneSide> marked{};
+  for (int x = 0; x < PlaneSide; ++x) {
+    for (int y = 0; y < PlaneSide; ++y) {
+      const int m = map[CellIndex(x, y)], o = objects[CellIndex(x, y)];
+      const bool plainMap =
+          m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile;
+      const bool plain = plainMap && (o == 0 || (kinds[o] == 0 && o != ExitTile));
+      if (!plain) marked[y] |= uint64_t{1} << x;
+    }
+  }
   for (int y = 0; y < PlaneSide; ++y) {
-    for (int x = 0; x < PlaneSide; ++x) {
+    for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
+      const int x = std::countr_zero(bits);
       const int m = s.Map(x, y), o = s.Obj(x, y);
       const uint8_t kind = kinds[o];
-      // Most cells are a plain floor or a plain wall with nothing on them.
-      if (kind == 0 && o != ExitTile &&
-          (m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile))
-        continue;
       if (m == 0 && !ZeroExempt(x, y)) zeros = true;
       if (kind & KindStart) starts.push_back({x, y});
       if (kind & KindStatic) statics.push_back({x, y});
