@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WorkingDirectory.h"
+#include "TestDirectory.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
 
