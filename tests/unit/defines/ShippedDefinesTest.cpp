@@ -138,7 +138,7 @@ int CheckLines(const std::string& path, int valueCount) {
     EXPECT_EQ(line[4], ' ');
     EXPECT_EQ(line[9], ' ');
     const std::string name = line.substr(10);
-    EXPECT_LE(name.size(), 30u);
+    EXPECT_LE(name.size(), LegendNameWidth) << "cut in the legend";
     EXPECT_NE(name.front(), ' ');
     EXPECT_NE(name.back(), ' ');
     const int value = std::stoi(line.substr(0, 4), nullptr, 16);
@@ -236,9 +236,8 @@ TEST(ShippedDefines, NamesDifferWhereTheLegendCutsThem) {
         const int v = map ? MapLegendList[i] : ObjectLegendList[i];
         const std::string name = map ? MapItemName(v) : ObjectItemName(v);
         const auto [at, fresh] = shown.emplace(name.substr(0, LegendNameWidth), v);
-        EXPECT_TRUE(fresh || at->second == v)
-            << (map ? "map " : "object ") << at->second << " and " << v << " both show \""
-            << at->first << "\"";
+        EXPECT_TRUE(fresh || at->second == v) << (map ? "map " : "object ") << at->second << " and "
+                                              << v << " both show \"" << at->first << "\"";
       }
     }
   }
