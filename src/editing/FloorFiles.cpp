@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Panels.h"
 #include "editing/MemoryBuffer.h"
 #include "editing/TextEntry.h"
@@ -16,8 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 constexpr int PlaneBytes = FloorFileSize / 2;
 using PlaneBytesBlock = std::array<uint8_t, PlaneBytes>;
@@ -37,13 +37,13 @@ static void BytesToPlane(const PlaneBytesBlock& bytes, TilePlane& plane) {
 
 static void ClearPromptArea() {
   SetFill(SolidFill, 0);
-  Bar(180, 460, 461, 479);
+  Bar(PromptArea.x1, PromptArea.y1, PromptArea.x2, PromptArea.y2);
 }
 
 static void ShowPromptTitle(const char* title) {
   ClearPromptArea();
   SetColour(13);
-  OutTextXY(180, 460, title);
+  OutTextXY(PromptArea.x1, PromptArea.y1, title);
 }
 
 // The pause after a floor-file message: any key, an extended key read whole.

@@ -3,7 +3,7 @@
 #include "editing/TextEntry.h"
 
 #include "platform/Graphics.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
 constexpr int EntryRow = 16;

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "gamedata/Detection.h"
+#include "gamedata/Levels.h"
 #include "platform/RuntimeError.h"
-#include "shell/EditorLoop.h"
 
 static uint16_t Word(const uint8_t* bytes) {
   return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);

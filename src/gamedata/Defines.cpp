@@ -6,7 +6,6 @@
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
-#include "shell/Startup.h"
 
 std::array<DefineEntry, MapValueCount> MapDefines;
 std::array<DefineEntry, ObjectValueCount> ObjectDefines;
@@ -108,14 +107,15 @@ static void LoadDefineFile(const std::string& name, std::span<DefineEntry> table
   ParseDefineText(bytes, table, legend, legendCount);
 }
 
-void LoadDefineFiles() {
-  if (!FileExists(MapDefineName) || !FileExists(ObjectDefineName)) FatalDefineFilesMissing();
+bool LoadDefineFiles() {
+  if (!FileExists(MapDefineName) || !FileExists(ObjectDefineName)) return false;
   FillDefaults(MapDefines, MapLegendList);
   FillDefaults(ObjectDefines, ObjectLegendList);
   ConsoleWriteLine("Initializing MapData....");
   LoadDefineFile(MapDefineName, MapDefines, MapLegendList, MapLegendCount);
   ConsoleWriteLine("Initializing ObjData....");
   LoadDefineFile(ObjectDefineName, ObjectDefines, ObjectLegendList, ObjectLegendCount);
+  return true;
 }
 
 const std::string& MapCode(uint16_t value) {

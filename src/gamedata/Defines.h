@@ -23,7 +23,8 @@ extern std::array<uint16_t, ObjectValueCount> ObjectLegendList;
 extern int16_t MapLegendCount;  // index of the last entry, -1 when empty
 extern int16_t ObjectLegendCount;
 
-void LoadDefineFiles();
+// False, with nothing read, when either define file is missing.
+bool LoadDefineFiles();
 std::string HexWord(uint16_t value);
 uint16_t ParseHex(const std::string& text);
 uint16_t ParseHexUpper(const std::string& text);

@@ -1,10 +1,10 @@
 // Game detection: finds the level data file of either layout in the current directory
 // and derives the version, level count, game flags and the four file names from it.
+// It reports what it found; the caller decides what a missing set means.
 #include "gamedata/Detection.h"
 
 #include "platform/Console.h"
 #include "platform/Files.h"
-#include "shell/Startup.h"
 
 GameVersionKind GameVersion = GameVersionKind::V11;
 int16_t LevelCount = 10;
@@ -43,7 +43,7 @@ std::string UpperCase(const std::string& text) {
   return result;
 }
 
-void DetectGameFiles() {
+bool FindGameFiles() {
   SpearFlag = false;
   SpearDemoFlag = false;
   std::string found;
@@ -55,9 +55,8 @@ void DetectGameFiles() {
     LevelCount = 10;
     MapDefineName = "mapdata.def";
     ObjectDefineName = "objdata.def";
-    ShowOldVersionWarning();
   } else {
-    if (!FindFirstMatch("gamemaps.*", found)) FatalGameFilesMissing();
+    if (!FindFirstMatch("gamemaps.*", found)) return false;
     GameVersion = GameVersionKind::V11;
     GameExtension = FileExtension(found).substr(0, ExtensionSize);
     LevelDirectoryName = FileName("maphead", GameExtension);
@@ -74,6 +73,10 @@ void DetectGameFiles() {
       }
     }
   }
+  return true;
+}
+
+void WriteGameVersionLine() {
   ConsoleWriteLine(" ");
   ConsoleWriteLine(std::string("Found Game Version: ") +
                    (GameVersion == GameVersionKind::V11 ? "1.1" : "1.0") + " <-> " +

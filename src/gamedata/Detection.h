@@ -17,5 +17,8 @@ extern std::string LevelDataName;
 extern std::string MapDefineName;
 extern std::string ObjectDefineName;
 
-void DetectGameFiles();
+// Finds the level data file of either layout and sets the names, version, flags and
+// level count; false when neither layout is there (nothing is set then).
+bool FindGameFiles();
+void WriteGameVersionLine();                     // " " and "Found Game Version: ..." on the console
 std::string UpperCase(const std::string& text);  // only a-z change

@@ -11,6 +11,8 @@
 #include "platform/RuntimeError.h"
 
 std::array<LevelRecord, MaxLevels + 1> LevelTable;
+int16_t CurrentLevel = 0;
+bool LevelChangePending = false;
 
 static uint16_t Word(const uint8_t* bytes) {
   return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);

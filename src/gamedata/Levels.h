@@ -1,5 +1,6 @@
 // The level table and the reader of the level directory and level data files.
 // Every level stays compressed in memory exactly as stored; only one is expanded.
+// Owns LevelTable, CurrentLevel and LevelChangePending.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,6 +26,11 @@ struct LevelRecord {
 
 // Entries 1..LevelCount are used; index 0 is never touched.
 extern std::array<LevelRecord, MaxLevels + 1> LevelTable;
+// The level being edited, 1..LevelCount while a level is on screen; the level loop and
+// the level list set it.
+extern int16_t CurrentLevel;
+// Set when the level list picked a level, so that the level loop takes it up next.
+extern bool LevelChangePending;
 
 void ReadLevels();
 

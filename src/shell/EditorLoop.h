@@ -3,11 +3,7 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t CurrentLevel;  // 1..LevelCount while a level is on screen
 extern bool QuitRequested;
-extern bool LevelChangePending;
-extern int16_t PointerX, PointerY;
-extern int16_t PrevPointerX, PrevPointerY;
 
 void LevelLoop();
 void EventLoop();

@@ -1,15 +1,11 @@
-// Start-up and shutdown: the text-mode screens, the start-up sequence and the exit.
+// Start-up and shutdown: the start-up sequence, the graphics screen and the exit.
 #pragma once
 #include <string>
 
-extern const char* const VersionText;  // "9.0.1-QX"
-
 [[noreturn]] void RunEditor();
-void ShowTitleBanner();
-void ShowOldVersionWarning();
-void ShowClosingBanner();
-[[noreturn]] void FatalGameFilesMissing();
-[[noreturn]] void FatalDefineFilesMissing();
+// Finds the game files and reports them: the fatal screen when there are none, the
+// old-version warning for the 1.0 layout, then the version line.
+void DetectGameFiles();
 void InitGraphics();
 [[noreturn]] void FailGraphics(const std::string& driverName);
 void BlankDisplay();

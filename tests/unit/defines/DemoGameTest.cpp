@@ -67,11 +67,11 @@ class DemoGame : public testing::Test {
 
 TEST_F(DemoGame, OpensAndChecksAsDesigned) {
   WorkingDirectory here(dir);
-  DetectGameFiles();
+  ASSERT_TRUE(FindGameFiles());
   ASSERT_EQ(GameVersion, GameVersionKind::V11);
   ASSERT_EQ(LevelCount, 10);
   EXPECT_EQ(LevelDirectoryName, "maphead.WL1");
-  LoadDefineFiles();
+  ASSERT_TRUE(LoadDefineFiles());
   ReadLevels();
 
   int nears = 0, fars = 0;

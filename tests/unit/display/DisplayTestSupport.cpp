@@ -14,8 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 void DrainInput() {
   while (MouseEventsPending() > 0) ReadMouse();

@@ -14,7 +14,6 @@
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
-#include "shell/EditorLoop.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "gamedata/Levels.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
-#include "shell/EditorLoop.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "editing/CellEditing.h"
 #include "editing/MemoryBuffer.h"
 #include "gamedata/Detection.h"
+#include "gamedata/Levels.h"
 #include "gamedata/Planes.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
 #include "reports/Statistics.h"
-#include "shell/EditorLoop.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 // Keys for the prompts: every character as typed, except '\x01' which stands for F1
 // (an extended key). Enter is '\r', Esc '\x1b', Backspace '\b'.

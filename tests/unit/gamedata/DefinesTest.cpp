@@ -158,12 +158,9 @@ TEST(LoadDefineFilesDeathTest, MissingOrUnreadableFiles) {
   TestDirectory dir;
   UseDefineNames();
   ASSERT_TRUE(WriteText("mapdata.wl6", ""));
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);
-        LoadDefineFiles();
-      },
-      testing::ExitedWithCode(0), "ERROR:  Could Not Find Tilerix Define Files!");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(LoadDefineFiles());  // start-up shows the fatal screen for it
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   std::filesystem::create_directory("objdata.wl6");
   EXPECT_EXIT(
       {

@@ -345,3 +345,12 @@ TEST(WriteLevelsDeathTest, UncreatableTargetFailsWithTheSystemError) {
 }
 
 }  // namespace
+
+TEST(FindGameFiles, ReportsAMissingSetWithoutEndingTheProgram) {
+  TestDirectory dir;
+  ASSERT_TRUE(WriteText("maphead.wl6", ""));
+  ASSERT_TRUE(WriteText("gamemap.wl6", ""));
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(FindGameFiles());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}

@@ -12,7 +12,6 @@
 #include "gamedata/Detection.h"
 #include "gamedata/LevelWriter.h"
 #include "gamedata/Levels.h"
-#include "shell/EditorLoop.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +58,7 @@ TEST_P(RealGameData, ReadUnpackRepackAndWrite) {
     fs::copy_file(entry.path(), entry.path().filename());
     fs::permissions(entry.path().filename(), fs::perms::owner_read | fs::perms::owner_write);
   }
-  DetectGameFiles();
+  ASSERT_TRUE(FindGameFiles());
   ASSERT_EQ(GameVersion, GameVersionKind::V11);
   const auto directory = FileBytes(LevelDirectoryName), data = FileBytes(LevelDataName);
   ReadLevels();

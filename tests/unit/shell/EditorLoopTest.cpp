@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
+#include "InputQueues.h"
 #include "display/Grid.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
@@ -19,6 +19,7 @@
 #include "gamedata/Levels.h"
 #include "gamedata/Planes.h"
 #include "shell/EditorLoop.h"
+#include "ui/Input.h"
 
 namespace {
 

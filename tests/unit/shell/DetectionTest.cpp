@@ -7,6 +7,7 @@
 #include "TestDirectory.h"
 #include "gamedata/Detection.h"
 #include "platform/Keyboard.h"
+#include "shell/Startup.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The editor's input layer: mouse driver services, keyboard bytes and shift flags,
 // hit tests and the small waits every prompt is made of.
-// Owns MouseState, ShiftState, LastKey, ExtendedKey and the stored MouseInfo.
+// Owns MouseState, ShiftState, LastKey, ExtendedKey, the stored MouseInfo and the
+// pointer memory.
 #pragma once
 #include <cstdint>
 
@@ -32,6 +33,10 @@ extern MouseReading MouseState;    // the latest ReadMouse
 extern ShiftFlags ShiftState;      // the latest ReadShiftState
 extern uint8_t LastKey;
 extern bool ExtendedKey;
+// The pointer memory of the event loop: where the pointer is and where it was at the
+// previous pass (written by the event loop and the map and legend trackers).
+extern int16_t PointerX, PointerY;
+extern int16_t PrevPointerX, PrevPointerY;
 
 MouseInfo ResetMouse();
 void ShowPointer();

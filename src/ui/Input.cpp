@@ -1,6 +1,7 @@
 // The editor's input layer over the platform's mouse driver and keyboard.
-// Owns MouseState, ShiftState, LastKey, ExtendedKey and the stored MouseInfo.
-#include "shell/Input.h"
+// Owns MouseState, ShiftState, LastKey, ExtendedKey, the stored MouseInfo and the pointer
+// memory.
+#include "ui/Input.h"
 
 #include "platform/Console.h"
 #include "platform/Keyboard.h"
@@ -11,6 +12,8 @@ MouseReading MouseState;
 ShiftFlags ShiftState;
 uint8_t LastKey = 0;
 bool ExtendedKey = false;
+int16_t PointerX = 0, PointerY = 0;
+int16_t PrevPointerX = 0, PrevPointerY = 0;
 
 MouseInfo ResetMouse() {
   MouseInfo info;

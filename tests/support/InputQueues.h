@@ -1,8 +1,8 @@
-// Helpers of the shell unit tests: empty input queues and a known pointer position.
+// Test helpers for the input layer: empty input queues and a known pointer position.
 #pragma once
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
-#include "shell/Input.h"
+#include "ui/Input.h"
 
 inline void ClearInput() {
   KeyboardFlush();

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ShellTestSupport.h"
+#include "InputQueues.h"
 #include "platform/Console.h"
 
 namespace {
