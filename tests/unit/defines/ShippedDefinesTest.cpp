@@ -78,7 +78,10 @@ UsedValues ReadUsedValues(const std::string& folder) {
   }
   {
     WorkingDirectory here(dir);
-    DetectGameFiles();
+    if (!FindGameFiles()) {
+      ADD_FAILURE() << folder << ": no game files found";
+      return used;
+    }
     ReadLevels();
     for (int n = 1; n <= LevelCount; ++n) {
       TilePlane plane;
