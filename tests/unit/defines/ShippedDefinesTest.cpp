@@ -33,7 +33,7 @@ using Values = std::vector<Range>;
 // codes 107-143. Object plane: starts, static objects, turning points, pushwall, exit and
 // every actor the level loader spawns. The loader takes 23-74 as static objects in both
 // games; Wolfenstein 3D's own table ends at 71 (72 is its end marker, 73 and 74 lie past
-// it), and its levels hold such values all the same, so they are named too.
+// it), but a level can hold those values all the same, so they are named too.
 const Values WolfMap{{1, 49}, {90, 101}, {106, 143}};
 const Values SpearMap{{1, 63}, {90, 101}, {106, 143}};
 const Values Actors{{108, 123}, {124, 124}, {126, 141}, {144, 159}, {162, 177},
@@ -217,14 +217,8 @@ TEST(ShippedDefines, EveryValueOfTheReleasedLevelsIsNamed) {
     SCOPED_TRACE(set.folder);
     Load(set);
     const UsedValues& used = ReleasedValues(set.spear);
-    for (const int v : used.map)
-      if (v != 0) {
-        EXPECT_TRUE(Named(MapItemName(v))) << "map " << v;
-      }
-    for (const int v : used.object)
-      if (v != 0) {
-        EXPECT_TRUE(Named(ObjectItemName(v))) << "object " << v;
-      }
+    for (const int v : used.map) EXPECT_TRUE(Named(MapItemName(v))) << "map " << v;
+    for (const int v : used.object) EXPECT_TRUE(Named(ObjectItemName(v))) << "object " << v;
   }
 }
 
