@@ -11,7 +11,7 @@ using namespace session;
 
 namespace {
 
-const fs::path GameData = fs::path(TILERIX_SOURCE_DIR) / ".." / "shared" / "gamedata";
+const fs::path GameData = TILERIX_GAMEDATA_DIR;
 const fs::path Defines = fs::path(TILERIX_SOURCE_DIR) / "defines";
 
 // A copy of a released set under lower-case stems, with the project's define files.
