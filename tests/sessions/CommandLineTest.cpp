@@ -92,7 +92,7 @@ int Differences(const Image& image, const Dump& dump, int left, int top, int sca
 fs::path DemoGame() {
   const std::string generator = TILERIX_DEMOGEN;
   if (generator.empty()) return {};
-  const fs::path dir = MakeTempDir("cli-demo") / "game";
+  const fs::path dir = MakeTestDirectory("cli-demo") / "game";
   fs::create_directories(dir);
   if (std::system(("'" + generator + "' " + Q(dir) + " > /dev/null").c_str()) != 0) return {};
   return dir;
@@ -265,7 +265,7 @@ TEST(CommandLine, JsonCarriesTheSameFindingsAsTheLines) {
 // A set in the old layout (maptemp) is read without waiting on the editor's warning,
 // and a crafted level at and past the static limit gives the game's verdicts.
 TEST(CommandLine, OldLayoutAndCraftedLimits) {
-  const fs::path dir = MakeTempDir("cli-old");
+  const fs::path dir = MakeTestDirectory("cli-old");
   // The old layout always holds ten levels.
   std::vector<FixtureLevel> levels(10);
   for (FixtureLevel& l : levels) {
@@ -300,14 +300,14 @@ TEST(CommandLine, OldLayoutAndCraftedLimits) {
 TEST(CommandLine, ReleasedSetsPassTheGamesLimits) {
   const fs::path shared = TILERIX_GAMEDATA_DIR;
   if (!fs::exists(shared)) GTEST_SKIP() << "no real game data";
+  const fs::path here = MakeTestDirectory("cli-released");
   for (const char* set : {"wl1-v14", "sdm-v10"}) {
     SCOPED_TRACE(set);
-    const ProgramRun run = Check("-q " + Q(shared / set), fs::temp_directory_path());
+    const ProgramRun run = Check("-q " + Q(shared / set), here);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("0 levels make the game quit; 0 errors, 0 warnings"), std::string::npos)
         << run.out;
-    const auto report =
-        nlohmann::json::parse(Check("--json " + Q(shared / set), fs::temp_directory_path()).out);
+    const auto report = nlohmann::json::parse(Check("--json " + Q(shared / set), here).out);
     for (const auto& level : report["levels"]) {
       EXPECT_EQ(level["mapCheck"]["verdict"], "PASSED") << level["level"];
       EXPECT_LT(level["counts"]["statics"], 400);
@@ -315,7 +315,7 @@ TEST(CommandLine, ReleasedSetsPassTheGamesLimits) {
     }
   }
   // Pictures of the shareware set with the define files we ship for it.
-  const fs::path dir = MakeTempDir("cli-wl1");
+  const fs::path dir = MakeTestDirectory("cli-wl1");
   fs::copy(shared / "wl1-v14", dir / "game");
   fs::copy(fs::path(TILERIX_SOURCE_DIR) / "defines" / "wl1", dir / "game");
   const ProgramRun render = Render("game -o pictures", dir);

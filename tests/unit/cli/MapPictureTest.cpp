@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "TestDirectory.h"
 #include "cli/MapPicture.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
@@ -80,8 +81,7 @@ Picture ReadPng(const std::string& path) {
 }
 
 TEST(MapPicture, PngHoldsEveryPixelInThePalette) {
-  const auto dir = std::filesystem::temp_directory_path() / "tilerix-picture-test";
-  std::filesystem::create_directories(dir);
+  const auto dir = MakeTestDirectory("picture");
   for (int width : {448, 7}) {  // an odd width ends its rows on half a byte
     const Picture p = Pattern(width, 9);
     std::string error;
@@ -96,7 +96,6 @@ TEST(MapPicture, PngHoldsEveryPixelInThePalette) {
   std::string error;
   EXPECT_FALSE(WritePng((dir / "missing" / "p.png").string(), Pattern(2, 2), error));
   EXPECT_NE(error.find("cannot write"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
