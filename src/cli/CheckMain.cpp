@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
     level.width = LevelTable[n].Width;
     level.height = LevelTable[n].Height;
     level.check = CheckGameLimits(map, objects, level.width, level.height, spear, definesLoaded);
+    const uint32_t entry = LevelDirectoryEntry(n);
+    if (entry == AbsentLevelOffset || entry == AbsentLevelOffsetAllBits)
+      level.check.findings = {AbsentLevelFinding(entry)};
     checked.push_back(std::move(level));
   }
 

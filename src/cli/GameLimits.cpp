@@ -254,12 +254,35 @@ static std::array<bool, PlaneCells> ReachableFrom(const Scan& s, FindingCell sta
   return reached;
 }
 
+Finding AbsentLevelFinding(uint32_t directoryEntry) {
+  // ID_CA.C CA_CacheMap: Quit ("CA_CacheMap: Tried to load a non existent map!") for an
+  // entry of $FFFFFFFF; an entry of 0 makes it read the level's header from the start of
+  // the level data file.
+  const std::string what =
+      directoryEntry == 0
+          ? "no level stored in this slot (directory entry 0): the game reads its header from "
+            "the start of the level data file when it comes to this level"
+          : "no level stored in this slot: the game quits with \"CA_CacheMap: Tried to load a "
+            "non existent map!\" when it comes to this level";
+  return Make(FindingSeverity::Error, "absent", what, {});
+}
+
 LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint16_t width,
                            uint16_t height, bool spear, bool withNames) {
   LevelCheck check;
   check.mapCheck = CheckLevel(map, objects);
   const Scan s{map, objects};
   std::vector<Finding>& out = check.findings;
+
+  // A level cleared to nothing has one finding, not one for every empty cell.
+  const auto zero = [](uint16_t v) { return v == 0; };
+  if (std::all_of(map.begin(), map.end(), zero) &&
+      std::all_of(objects.begin(), objects.end(), zero)) {
+    check.counts.actors = 1;
+    out.push_back(Make(FindingSeverity::Warning, "empty",
+                       "empty level: nothing in either plane, no start and no way out", {}));
+    return check;
+  }
 
   // WL_GAME.C SetupGameLevel: Quit ("Map not 64*64!") unless the header says 64 by 64.
   if (width != GameMapSide || height != GameMapSide) {

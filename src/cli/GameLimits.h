@@ -47,4 +47,8 @@ constexpr int GameMapSide = 64;
 LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint16_t width,
                            uint16_t height, bool spear, bool withNames);
 
+// The finding for a level directory entry that names no level (0 or 0xFFFFFFFF), which
+// stands instead of every other finding of that level.
+Finding AbsentLevelFinding(uint32_t directoryEntry);
+
 const char* SeverityName(FindingSeverity severity);

@@ -14,6 +14,8 @@
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
 
+static std::string directoryBytes;  // the level directory file as read
+
 static std::string SystemText(int error) {
   return std::strerror(error);
 }
@@ -34,6 +36,7 @@ static bool ReadLevelTable(std::string& error) {
   }
   int readError = 0;
   const bool read = ReadLevelFiles(directory, data, readError);
+  if (read) ReadWholeFile(ResolveFileName(LevelDirectoryName), directoryBytes);
   CloseFile(data);
   CloseFile(directory);
   if (!read) {
@@ -66,6 +69,14 @@ bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded,
     return false;
   }
   return true;
+}
+
+uint32_t LevelDirectoryEntry(int level) {
+  const size_t at = 2 + 4 * static_cast<size_t>(level - 1);
+  if (at + 4 > directoryBytes.size()) return 0;
+  uint32_t entry = 0;
+  for (int i = 3; i >= 0; --i) entry = entry << 8 | static_cast<uint8_t>(directoryBytes[at + i]);
+  return entry;
 }
 
 std::string LevelNameText(int level) {

@@ -295,6 +295,33 @@ TEST(CommandLine, OldLayoutAndCraftedLimits) {
   EXPECT_EQ(nlohmann::json::parse(json.out)["levels"][0]["counts"]["statics"], 399);
 }
 
+// A slot of the level directory that names no level: the check says so, for that level
+// alone, and counts it as one the game quits on.
+TEST(CommandLine, AbsentLevelsAreErrors) {
+  const fs::path dir = MakeTestDirectory("cli-absent");
+  std::vector<FixtureLevel> levels(10);
+  for (FixtureLevel& l : levels) {
+    l.map.fill(1);
+    for (int x = 1; x <= 62; ++x)
+      for (int y = 1; y <= 62; ++y) l.map[CellIndex(x, y)] = 108;
+    l.objects[CellIndex(2, 2)] = 19;
+    l.objects[CellIndex(60, 60)] = 99;
+  }
+  WriteGame(dir, Layout::V11, ".WL1", levels);
+  std::vector<uint8_t> directory = ReadBytes(dir / "maphead.WL1");
+  ASSERT_GE(directory.size(), 2u + 4 * 10);
+  for (int i = 0; i < 4; ++i) directory[2 + 4 * 2 + i] = 0xFF;  // level 3
+  std::ofstream(dir / "maphead.WL1", std::ios::binary)
+      .write(reinterpret_cast<const char*>(directory.data()),
+             static_cast<std::streamsize>(directory.size()));
+  const ProgramRun run = Check("-q", dir);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(run.out,
+            "gamemaps.WL1:3: error: no level stored in this slot: the game quits with "
+            "\"CA_CacheMap: Tried to load a non existent map!\" when it comes to this level\n"
+            "10 levels checked: 1 level makes the game quit; 1 error, 0 warnings\n");
+}
+
 // The released levels load in the game: no level passes its limits, and nothing else
 // is found on them.
 TEST(CommandLine, ReleasedSetsPassTheGamesLimits) {

@@ -306,6 +306,19 @@ TEST(GameLimits, ExitsAreReachedThroughDoorsPushwallsAndAmbushFloor) {
   EXPECT_TRUE(Check(elevator).findings.empty()) << Rules(Check(elevator));
 }
 
+TEST(GameLimits, EmptyAndAbsentLevelsHaveOneFindingEach) {
+  const TilePlane empty{};
+  const LevelCheck c = CheckGameLimits(empty, empty, 64, 64, false, false);
+  EXPECT_EQ(Rules(c), "empty ");
+  EXPECT_FALSE(c.Quits());
+  EXPECT_FALSE(c.mapCheck.Passed());
+  const Finding absent = AbsentLevelFinding(0xFFFFFFFF);
+  EXPECT_EQ(absent.severity, FindingSeverity::Error);
+  EXPECT_NE(absent.what.find("\"CA_CacheMap: Tried to load a non existent map!\""),
+            std::string::npos);
+  EXPECT_NE(AbsentLevelFinding(0).what.find("directory entry 0"), std::string::npos);
+}
+
 TEST(GameLimits, DefineFileNamesNameTheItemsWhenLoaded) {
   Level level;
   level.Obj(50, 50, 31);
