@@ -199,21 +199,29 @@ static bool MakeBackup(const std::string& directoryTarget, const std::string& da
   if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now)) == 0) {
     return false;
   }
-  std::string folder;
-  for (int n = 1;; ++n) {
-    folder = std::string(BackupFolder) + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
-    error = MakeFolder(folder);
-    if (error != EEXIST || n > 99) break;
-  }
+  // Filled under a hidden name and renamed when complete, so that a backup folder of a
+  // date and time always holds both files whole.
+  const std::string hidden = std::string(BackupFolder) + "/." + stamp + TemporaryMark + "new";
+  if (EntryExists(hidden)) RemoveBackup(hidden);
+  error = MakeFolder(hidden);
   for (const std::string& file : {directoryTarget, dataTarget}) {
-    if (error == 0 && EntryExists(file)) error = CopyWholeFile(file, folder + "/" + BaseName(file));
+    if (error == 0 && EntryExists(file)) error = CopyWholeFile(file, hidden + "/" + BaseName(file));
+  }
+  std::string folder;
+  for (int n = 1; error == 0; ++n) {
+    folder = std::string(BackupFolder) + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    if (!EntryExists(folder)) {
+      error = RenameEntry(hidden, folder);
+      break;
+    }
+    if (n > 99) error = EEXIST;
   }
   if (error != 0) {
-    RemoveBackup(folder);
+    RemoveBackup(hidden);
     if (madeFolder) RemoveFolder(BackupFolder);
     return false;
   }
-  SyncFolderOf(folder + "/");
+  SyncFolderOf(folder);
   PruneBackups();
   return true;
 }
@@ -384,6 +392,15 @@ static int RemoveLeftovers() {
     if (IsTemporaryName(name) && RemoveEntry(name) == 0) ++removed;
   }
   if (removed > 0) SyncFolderOf(IntentFile);
+  // A backup stopped part way.
+  if (ListFolder(BackupFolder, names) == 0) {
+    for (const std::string& name : names) {
+      if (IsTemporaryName(name)) {
+        RemoveBackup(std::string(BackupFolder) + "/" + name);
+        ++removed;
+      }
+    }
+  }
   return removed;
 }
 
