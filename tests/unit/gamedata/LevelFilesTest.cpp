@@ -339,7 +339,7 @@ TEST(WriteLevels, FailedRenameLeavesAWholeSet) {
   struct Case {
     int renamesBefore, failures;
     bool finishedAtNextStart;
-  } cases[] = {{0, 1, false}, {1, 1, false}, {1, 2, true}};
+  } cases[] = {{1, 1, false}, {2, 1, false}, {2, 2, true}};  // the backup's rename first
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.renamesBefore) + " " + std::to_string(c.failures));
     TestDirectory dir;
