@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/LevelWriter.h"
 #include "gamedata/Levels.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -368,6 +370,60 @@ TEST(WriteLevels, FailedRenameLeavesAWholeSet) {
     for (int n = 1; n <= 2; ++n) ExpectSameLevel(LevelTable[n], table[n]);
   }
 }
+
+// A record whose temporary has gone is undone at the next start: the level data file
+// that had taken its new place already gets its old contents back.
+TEST(WriteLevels, RecordWithAMissingTemporaryIsUndone) {
+  TestDirectory dir;
+  SetUpWrittenSet();
+  const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
+  RenamesBeforeFailure = 2;  // the backup's and the data file's renames go through
+  RenameFailuresInARow = 2;  // the directory file's and the putting back fail
+  EXPECT_EQ(WriteLevels().error, EIO);
+  RenameFailuresInARow = 1;
+  EXPECT_NE(ReadBytes(LevelDataName), data);
+  for (const std::string& name : GameDirectoryEntries()) {
+    if (name.rfind(".maphead.wl6", 0) == 0) std::filesystem::remove(name);
+  }
+  EXPECT_EQ(FinishInterruptedSave(),
+            "Undid an interrupted save: the game files are as they were before it.");
+  EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+  EXPECT_EQ(ReadBytes(LevelDataName), data);
+  EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Memory running out while the new files are built fails the save cleanly: the old
+// files whole, nothing left behind, and the program goes on.
+TEST(WriteLevelsDeathTest, OutOfMemoryFailsTheSaveAndLeavesTheOldFiles) {
+  TestDirectory dir;
+  SetUpWrittenSet();
+  for (int n = 1; n <= 2; ++n) {
+    for (PlaneBlock& plane : LevelTable[n].Planes) plane = Block(Bytes(60000, 1));
+  }
+  LevelCount = 60;
+  for (int n = 3; n <= 60; ++n) LevelTable[n] = LevelTable[1];
+  const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
+  EXPECT_EXIT(
+      {
+        rlimit limit;
+        getrlimit(RLIMIT_AS, &limit);
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+          if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+          std::fclose(statm);
+        }
+        // Room for the save's steps, not for the 10 MB of the new level data file.
+        limit.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (4 << 20);
+        setrlimit(RLIMIT_AS, &limit);
+        std::exit(WriteLevels().error == ErrorOutOfMemory ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+  EXPECT_EQ(ReadBytes(LevelDataName), data);
+  EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+}
+#endif
 
 TEST(WriteLevels, UnconfirmedOrUncreatableTargetsWriteNothing) {
   TestDirectory dir;

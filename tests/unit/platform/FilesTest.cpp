@@ -133,6 +133,17 @@ TEST_F(FilesTest, InjectedStepFaultFailsThatCallOnly) {
   }
 }
 
+TEST_F(FilesTest, ReplacementKeepsTheOwnerWhereItMaySetIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  Write("owned.wl6", "abc");
+  ASSERT_EQ(chown("owned.wl6", 65534, 65534), 0);
+  ASSERT_EQ(ReplaceFileContents("owned.wl6", "new", 3), 0);
+  struct stat info;
+  ASSERT_EQ(stat("owned.wl6", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+}
+
 TEST_F(FilesTest, ReplacementKeepsModeAndDigestFollowsContents) {
   Write("m.wl6", "abc");
   chmod("m.wl6", 0640);
