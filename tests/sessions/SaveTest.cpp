@@ -67,14 +67,14 @@ struct GameSet {
 };
 
 fs::path CopyOf(const GameSet& set) {
-  fs::path dir = MakeTempDir("save-" + set.tag);
+  fs::path dir = MakeTestDirectory("save-" + set.tag);
   for (const auto& entry : fs::directory_iterator(set.source))
     fs::copy_file(entry.path(), dir / entry.path().filename());
   return dir;
 }
 
 GameSet FixtureSet(const std::string& tag, Layout layout, const std::string& stemCase) {
-  fs::path dir = MakeTempDir("source-" + tag);
+  fs::path dir = MakeTestDirectory("source-" + tag);
   WriteGame(dir, layout, ".WL1", NumberedLevels(10), stemCase);
   const std::string defines = layout == Layout::V11 ? ".WL1" : ".def";
   WriteFixtureDefines(dir, "mapdata" + defines, "objdata" + defines);
@@ -84,7 +84,7 @@ GameSet FixtureSet(const std::string& tag, Layout layout, const std::string& ste
 
 // A released set as shipped, with the project's define files beside it.
 GameSet ReleasedSet(const std::string& folder, const std::string& defines) {
-  fs::path dir = MakeTempDir("source-" + folder);
+  fs::path dir = MakeTestDirectory("source-" + folder);
   for (const auto& entry : fs::directory_iterator(GameData / folder)) {
     fs::copy_file(entry.path(), dir / entry.path().filename());
     fs::permissions(dir / entry.path().filename(), fs::perms::owner_read | fs::perms::owner_write);
@@ -158,7 +158,7 @@ TEST(Save, CtrlSSavesAndGoesOnWithABackupOfTheFilesAsFound) {
                                      "dump saved.dump\nclick 86 79\n" + CtrlS + "key F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const Dump dump = ReadDump(dir / "saved.dump");
-  EXPECT_TRUE(TextDrawnAt(dump, 252, 460, "Saved.", 14));
+  EXPECT_TRUE(TextAt(dump, 252, 460, "Saved.", 14));
   const std::vector<DecodedLevel> levels = ReadGame(dir, Layout::V11, ".WL1", 10);
   EXPECT_EQ(levels[1].map[CellIndex(10, 10)], 0);
   EXPECT_EQ(levels[1].map[CellIndex(11, 10)], 0) << "the second Ctrl+S";
@@ -195,8 +195,8 @@ TEST(Save, FailedSavesKeepTheEditorAndALaterSaveSucceeds) {
                                        c.saveKeys + "dump failed.dump\nfault none\nkey F12\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const Dump dump = ReadDump(dir / "failed.dump");
-    EXPECT_TRUE(TextDrawnAt(dump, 252, 460, "Not saved:", 12));
-    EXPECT_TRUE(TextDrawnAt(dump, 252, 470, c.reason, 12));
+    EXPECT_TRUE(TextAt(dump, 252, 460, "Not saved:", 12));
+    EXPECT_TRUE(TextAt(dump, 252, 470, c.reason, 12));
     EXPECT_EQ(ReadGame(dir, Layout::V11, ".WL1", 10)[0].map[CellIndex(10, 10)], 0);
     EXPECT_EQ(HiddenEntries(dir), std::set<std::string>{});
   }
@@ -233,8 +233,8 @@ TEST(Save, DirectoryWithoutNewEntriesRewritesInPlace) {
                                      CtrlS + "dump saved.dump\nkey F2\ntype room\nkey Enter\n" +
                                      "dump floor.dump\nkey x\nkey F12\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_TRUE(TextDrawnAt(ReadDump(dir / "saved.dump"), 252, 460, "Saved. No backup made.", 14));
-  EXPECT_TRUE(TextDrawnAt(ReadDump(dir / "floor.dump"), 6, 56, "Floor file written.", 15));
+  EXPECT_TRUE(TextAt(ReadDump(dir / "saved.dump"), 252, 460, "Saved. No backup made.", 14));
+  EXPECT_TRUE(TextAt(ReadDump(dir / "floor.dump"), 6, 56, "Floor file written.", 15));
   EXPECT_EQ(ReadGame(dir, Layout::V11, ".WL1", 10)[0].map[CellIndex(10, 10)], 0);
   EXPECT_NE(ReadBytes(dir / "ROOM.FLR"), floor);
   EXPECT_FALSE(fs::exists(dir / "tilerix-backup"));
@@ -243,7 +243,7 @@ TEST(Save, DirectoryWithoutNewEntriesRewritesInPlace) {
 // Both letter cases of one set in one directory: the files are paired by case, so the
 // set loads, and a save changes that pair only.
 TEST(Save, GameFilesInTwoLetterCasesArePairedByCase) {
-  const fs::path dir = MakeTempDir("twocases");
+  const fs::path dir = MakeTestDirectory("twocases");
   std::vector<FixtureLevel> other = NumberedLevels(10);
   for (FixtureLevel& level : other) level.map[CellIndex(5, 5)] = 33;  // other lengths
   other[0].map.fill(7);
