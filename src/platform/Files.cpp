@@ -390,13 +390,16 @@ int BeginRewriteInPlace(FileReplacement& file, const std::string& target, uint64
   file = FileReplacement{};
   const int fd = SysOpen(target, O_WRONLY);
   if (fd < 0) return errno;
+  // The blocks are claimed without changing the file's length, so that a failure
+  // later on leaves the old contents as they were; a file system that cannot claim
+  // ahead is written without.
   struct stat info;
-  if (fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) < newSize) {
-    const int error = posix_fallocate(fd, 0, static_cast<off_t>(newSize));
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
-      close(fd);
-      return error;
-    }
+  if (fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) < newSize &&
+      fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(newSize)) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+    const int error = errno;
+    close(fd);
+    return error;
   }
   file.target = target;
   file.fd = fd;
