@@ -108,43 +108,49 @@ std::vector<GameSet> SetsToSave() {
 
 // Each step of a save (every call that changes the file system) is stopped in turn as a
 // kill -9 would stop it; the editor started again in the same directory finds the old set
-// or the new one, byte for byte, reads it, and leaves no hidden temporary behind.
+// or the new one, byte for byte, reads it, and leaves no hidden temporary behind. The
+// first save of a session makes the backup too; a later one does not.
 TEST(Save, StoppedAtEveryStepLeavesTheOldSetOrTheNewOne) {
+  struct Save {
+    const char* name;
+    std::string before;  // what the session did before the save that is stopped
+  } saves[] = {{"first", Edits}, {"second", Edits + CtrlS + "click 120 120\nclick 300 50\n"}};
   for (const GameSet& set : SetsToSave()) {
-    SCOPED_TRACE(set.tag);
-    const Files old = GameFiles(set.source);
-    const fs::path reference = CopyOf(set);
-    RunResult saved = RunPlayer(reference, set.start + Edits + "key F12\n");
-    ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
-    const Files saved_ = GameFiles(reference);
-    ASSERT_NE(saved_, old);
-    int stops = 0, oldSets = 0, newSets = 0, split = 0;
-    for (int step = 1; step < 200; ++step) {
-      SCOPED_TRACE("step " + std::to_string(step));
-      const fs::path dir = CopyOf(set);
-      RunResult stopped =
-          RunPlayer(dir, set.start + Edits + "fault " + std::to_string(step) + "\nkey F12\n");
-      if (stopped.exitCode == 0) break;  // the save ended before that step
-      ++stops;
-      RunResult next = RunPlayer(dir, set.start + "key F11\n");
-      EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
-      EXPECT_EQ(next.out.find("Runtime error"), std::string::npos) << next.out;
-      EXPECT_EQ(HiddenEntries(dir), std::set<std::string>{});
-      const Files now = GameFiles(dir);
-      if (now == old) {
-        ++oldSets;
-      } else if (now == saved_) {
-        ++newSets;
-      } else {
-        ++split;
-        ADD_FAILURE() << "neither the old set nor the new one";
+    for (const Save& save : saves) {
+      SCOPED_TRACE(set.tag + " " + save.name);
+      const fs::path before = CopyOf(set), after = CopyOf(set);
+      ASSERT_EQ(RunPlayer(before, set.start + save.before + "key F11\n").exitCode, 0);
+      ASSERT_EQ(RunPlayer(after, set.start + save.before + "key F12\n").exitCode, 0);
+      const Files old = GameFiles(before), saved = GameFiles(after);
+      ASSERT_NE(saved, old);
+      int stops = 0, oldSets = 0, newSets = 0, split = 0;
+      for (int step = 1; step < 200; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const fs::path dir = CopyOf(set);
+        RunResult stopped = RunPlayer(
+            dir, set.start + save.before + "fault " + std::to_string(step) + "\nkey F12\n");
+        if (stopped.exitCode == 0) break;  // the save ended before that step
+        ++stops;
+        RunResult next = RunPlayer(dir, set.start + "key F11\n");
+        EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+        EXPECT_EQ(next.out.find("Runtime error"), std::string::npos) << next.out;
+        EXPECT_EQ(HiddenEntries(dir), std::set<std::string>{});
+        const Files now = GameFiles(dir);
+        if (now == old) {
+          ++oldSets;
+        } else if (now == saved) {
+          ++newSets;
+        } else {
+          ++split;
+          ADD_FAILURE() << "neither the old set nor the new one";
+        }
       }
+      EXPECT_GT(stops, 10);
+      EXPECT_GT(oldSets, 0);
+      EXPECT_GT(newSets, 0);
+      std::printf("stop points, %s save of %-8s %3d: old %3d, new %3d, split %d\n", save.name,
+                  set.tag.c_str(), stops, oldSets, newSets, split);
     }
-    EXPECT_GT(stops, 10);
-    EXPECT_GT(oldSets, 0);
-    EXPECT_GT(newSets, 0);
-    std::printf("stop points %-8s %3d: old %3d, new %3d, split %d\n", set.tag.c_str(), stops,
-                oldSets, newSets, split);
   }
 }
 
