@@ -374,6 +374,8 @@ std::string SaveFailureText(int error) {
       return "a game file is a folder.";
     case ENOENT:
       return "folder not found.";
+    case EEXIST:
+      return "an earlier save is open.";  // its record is still there
     case ErrorOutOfMemory:
       return "out of memory.";
     case SaveErrorFileGone:
