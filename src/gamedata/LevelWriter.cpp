@@ -375,7 +375,7 @@ std::string SaveFailureText(int error) {
     case ENOENT:
       return "folder not found.";
     case EEXIST:
-      return "an earlier save is open.";  // its record is still there
+      return "earlier save unfinished.";  // its record is still there
     case ErrorOutOfMemory:
       return "out of memory.";
     case SaveErrorFileGone:
