@@ -13,7 +13,6 @@
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
-#include "platform/Files.h"
 
 static const char* const Program = "tilerix-check";
 
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
   if (!SelectLevels(given, levels, error)) return FailWith(Program, error);
 
   const std::string file =
-      (std::filesystem::path(dir) / ResolveFileName(LevelDataName)).lexically_normal().string();
+      (std::filesystem::path(dir) / LevelDataFileName()).lexically_normal().string();
   const bool spear = SpearFlag || SpearDemoFlag;
   std::vector<CheckedLevel> checked;
   for (int n : levels) {
@@ -64,7 +63,7 @@ int main(int argc, char** argv) {
     level.width = LevelTable[n].Width;
     level.height = LevelTable[n].Height;
     level.check = CheckGameLimits(map, objects, level.width, level.height, spear, definesLoaded);
-    const uint32_t entry = LevelDirectoryEntry(n);
+    const uint32_t entry = StoredLevelOffset(n);
     if (entry == AbsentLevelOffset || entry == AbsentLevelOffsetAllBits)
       level.check.findings = {AbsentLevelFinding(entry)};
     checked.push_back(std::move(level));

@@ -9,6 +9,7 @@
 
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
+#include "gamedata/LevelWriter.h"
 #include "gamedata/Levels.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
@@ -20,15 +21,25 @@ static std::string SystemText(int error) {
   return std::strerror(error);
 }
 
+// The entry detection matched name to, else name itself (looked up without case), as
+// the editor's reader opens them.
+static std::string EntryFor(const std::string& name, const std::string& entry) {
+  return !entry.empty() && SameFileName(entry, name) ? entry : ResolveFileName(name);
+}
+
+std::string LevelDataFileName() {
+  return EntryFor(LevelDataName, LevelDataEntry);
+}
+
 static bool ReadLevelTable(std::string& error) {
   DosFile directory;
-  int code = OpenExistingFile(directory, LevelDirectoryName, false);
+  int code = OpenExistingFile(directory, EntryFor(LevelDirectoryName, LevelDirectoryEntry), false);
   if (code != 0) {
     error = "ERROR Opening Mapheader File: " + LevelDirectoryName + " (" + SystemText(code) + ")";
     return false;
   }
   DosFile data;
-  code = OpenExistingFile(data, LevelDataName, false);
+  code = OpenExistingFile(data, LevelDataFileName(), false);
   if (code != 0) {
     error = "Error Opening Gamemaps File: " + LevelDataName + " (" + SystemText(code) + ")";
     CloseFile(directory);
@@ -36,7 +47,7 @@ static bool ReadLevelTable(std::string& error) {
   }
   int readError = 0;
   const bool read = ReadLevelFiles(directory, data, readError);
-  if (read) ReadWholeFile(ResolveFileName(LevelDirectoryName), directoryBytes);
+  if (read) ReadWholeFile(EntryFor(LevelDirectoryName, LevelDirectoryEntry), directoryBytes);
   CloseFile(data);
   CloseFile(directory);
   if (!read) {
@@ -61,6 +72,13 @@ bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded,
     error = "ERROR:  Could Not Find Wolfenstein/SoD Files! (in " + dir + ")";
     return false;
   }
+  // The editor finishes or undoes an interrupted save when it next starts here; until
+  // then the two files may not belong together, and nothing here writes.
+  if (FileExists(SaveIntentFile)) {
+    error = "a save was stopped part way in " + dir + " (" + SaveIntentFile +
+            "): start the editor there once to finish it";
+    return false;
+  }
   if (!ReadLevelTable(error)) return false;
   definesLoaded = LoadDefineFiles();
   if (!definesLoaded && needDefines) {
@@ -71,7 +89,7 @@ bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded,
   return true;
 }
 
-uint32_t LevelDirectoryEntry(int level) {
+uint32_t StoredLevelOffset(int level) {
   const size_t at = 2 + 4 * static_cast<size_t>(level - 1);
   if (at + 4 > directoryBytes.size()) return 0;
   uint32_t entry = 0;

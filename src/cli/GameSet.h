@@ -11,7 +11,9 @@ bool OpenGameSet(const std::string& dir, bool needDefines, bool& definesLoaded, 
 
 // The level directory's entry for level n (1..LevelCount) as read: the level's offset in
 // the level data file, 0 or 0xFFFFFFFF when the slot holds no level.
-uint32_t LevelDirectoryEntry(int level);
+uint32_t StoredLevelOffset(int level);
+// The level data file as found on disk (its own letter case).
+std::string LevelDataFileName();
 // The name of level n (1..LevelCount) up to its first zero byte, as UTF-8.
 std::string LevelNameText(int level);
 // "1.1 <-> maphead.WL6", as the editor reports the game it found.

@@ -224,6 +224,18 @@ TEST(CommandLine, ExitStatusesAndMessages) {
       EXPECT_EQ(run.out, "");
     }
   }
+  // A save stopped part way is left for the editor to finish; neither program reads on.
+  fs::copy(game, work / "saving");
+  std::ofstream(work / "saving" / ".tilerix-save") << "tilerix save 1\n";
+  const auto before = Snapshot(work / "saving");
+  for (bool render : {false, true}) {
+    const ProgramRun run = render ? Render("saving -o out2", work) : Check("saving", work);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("a save was stopped part way in saving (.tilerix-save)"),
+              std::string::npos)
+        << run.err;
+  }
+  EXPECT_EQ(Snapshot(work / "saving"), before);
   // Define files are needed for pictures, not for the check.
   fs::remove(game / "mapdata.wl1");
   EXPECT_EQ(Check("game --level 1", work).exitCode, 0);
