@@ -181,12 +181,14 @@ TEST(History, EachLevelKeepsItsOwnStepsAcrossLevelChanges) {
 TEST(History, ANewChangeDropsTheStepsThatCouldBeRedone) {
   Game game = MakeGame("drop");
   RunResult run = RunGame(game, Pick(5) + Click({10, 12}) + CtrlZ + Click({11, 12}) + CtrlY +
-                                    "dump redo.dump\n" + CtrlZ + CtrlY + "key F12\n");
+                                    "dump redo.dump\n" + CtrlZ + CtrlZ + "dump undo.dump\n" +
+                                    CtrlY + "key F12\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   DecodedLevel level = Saved(game)[0];
   EXPECT_EQ(level.map[CellIndex(10, 12)], 108);
   EXPECT_EQ(level.map[CellIndex(11, 12)], 5);
   EXPECT_TRUE(MessageShown(ReadDump(game.dir / "redo.dump"), "Nothing to redo."));
+  EXPECT_TRUE(MessageShown(ReadDump(game.dir / "undo.dump"), "Nothing to undo."));
 }
 
 // The buffer is not undone: after an undone F7 it still holds what the F7 put there, the
@@ -430,8 +432,8 @@ FixtureLevel AreasLevel() {
   for (int x = 31; x < 63; x++) level.map[CellIndex(x, 40)] = 4;
   level.map[CellIndex(1, 0)] = level.map[CellIndex(63, 0)] = level.map[CellIndex(30, 0)] = 0;
   level.map[CellIndex(30, 20)] = 90;  // the door between A and B
-  level.map[CellIndex(5, 5)] = level.map[CellIndex(6, 5)] = level.map[CellIndex(7, 5)] = 110;
-  level.map[CellIndex(3, 30)] = 111;  // A already holds codes, mostly 110, 111 first
+  level.map[CellIndex(5, 5)] = level.map[CellIndex(6, 5)] = level.map[CellIndex(7, 5)] = 112;
+  level.map[CellIndex(3, 30)] = 111;  // A already holds codes, mostly 112
   level.map[CellIndex(40, 10)] = 106;  // an ambush spot in B
   level.objects[CellIndex(10, 10)] = 19;
   return level;
@@ -456,7 +458,7 @@ TEST(FloorCodes, EveryAreaGetsTheCodeItHoldsOrANewOne) {
       } else if (x == 0) {
         ASSERT_EQ(is, 107);  // column 0 below the exempt cells: the first area, a new code
       } else if (x < 30) {
-        ASSERT_EQ(is, 110);  // A keeps its most frequent code
+        ASSERT_EQ(is, 112);  // A keeps its most frequent code
       } else if (y < 40) {
         ASSERT_EQ(is, 108);  // B: the lowest code no area uses
       } else {
