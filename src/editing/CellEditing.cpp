@@ -85,11 +85,13 @@ static void PaintStroke(uint16_t value) {
   PaintCell(last, value);
   for (;;) {
     PollWhileDragging();
-    if (MouseState.Buttons == 0) return;
+    // The reading that finds the buttons up still tells where the pointer went before.
     const GridCell cell = CellAtPixel(MouseState.X, MouseState.Y);
-    if (cell == last) continue;
-    for (const GridCell& passed : LineCells(last, cell)) PaintCell(passed, value);
-    last = cell;
+    if (cell != last) {
+      for (const GridCell& passed : LineCells(last, cell)) PaintCell(passed, value);
+      last = cell;
+    }
+    if (MouseState.Buttons == 0) return;
   }
 }
 
