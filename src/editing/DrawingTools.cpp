@@ -127,10 +127,8 @@ std::vector<GridCell> AreaCells(const TilePlane& plane, GridCell start) {
     const GridCell cell = pending.back();
     pending.pop_back();
     cells.push_back(cell);
-    const GridCell next[4] = {{cell.X - 1, cell.Y},
-                              {cell.X + 1, cell.Y},
-                              {cell.X, cell.Y - 1},
-                              {cell.X, cell.Y + 1}};
+    const GridCell next[4] = {
+        {cell.X - 1, cell.Y}, {cell.X + 1, cell.Y}, {cell.X, cell.Y - 1}, {cell.X, cell.Y + 1}};
     for (const GridCell& n : next) {
       if (!CellOnMap(n)) continue;
       const int index = CellIndex(n.X, n.Y);

@@ -267,10 +267,10 @@ TEST(DrawingTools, FillPaintsTheConnectedAreaOfTheClickedValue) {
     for (int y = 20; y <= 30; y++) level.map[CellIndex(x, y)] = 3;
   for (int x = 22; x <= 28; x++)
     for (int y = 22; y <= 28; y++) level.map[CellIndex(x, y)] = 4;  // a hole in the area
-  level.map[CellIndex(31, 31)] = 3;                                  // touches at a corner only
+  level.map[CellIndex(31, 31)] = 3;                                 // touches at a corner only
   Game game = MakeGame("fill", levels);
-  RunResult run =
-      RunGame(game, Pick(9) + Tool(Fill) + Click({20, 25}) + Click({25, 25}, "right") + "key F12\n");
+  RunResult run = RunGame(
+      game, Pick(9) + Tool(Fill) + Click({20, 25}) + Click({25, 25}, "right") + "key F12\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   DecodedLevel saved = Saved(game)[0];
   for (int x = 0; x < 64; x++)
@@ -331,14 +331,21 @@ TEST(DrawingTools, EveryToolFollowsThePlacementRuleInObjMode) {
   }
 }
 
+// clang-format off
 // A move far across the map in one reading still leaves a line of cells without a gap,
 // and a stroke that leaves the map and comes back goes on while the button is held.
 TEST(DrawingTools, AFastFreehandStrokeLeavesNoGap) {
   Game game = MakeGame("stroke");
-  RunResult run = RunGame(game, Pick(5) + Tool(Freehand) +
-                                    "move " + Cell({3, 5}) + "\npress left\nmove " +
-                                    Cell({60, 40}) + "\nmove 600 300\nmove " + Cell({60, 50}) +
-                                    "\nrelease\nkey F12\n");
+  const std::string script =
+      Pick(5) + Tool(Freehand) +
+      "move " + Cell({3, 5}) + "\n"
+      "press left\n"
+      "move " + Cell({60, 40}) + "\n"
+      "move 600 300\n"  // off the map, over the legend
+      "move " + Cell({60, 50}) + "\n"
+      "release\n"
+      "key F12\n";
+  RunResult run = RunGame(game, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::set<std::pair<int, int>> painted = CellsHolding(Saved(game)[0].map, 5);
   // The first segment: one cell in every column from 3 to 60, each row one step at most
@@ -365,14 +372,19 @@ TEST(DrawingTools, AFastFreehandStrokeLeavesNoGap) {
 
 TEST(DrawingTools, ShiftCtrlAndMiddleKeepTheirMeaningWithATool) {
   Game game = MakeGame("modifiers");
-  const std::string script = Pick(5) + Tool(Rectangle) +
-                             "hold shift\n" + Click({10, 40}) + "free shift\n" +  // picks 108
-                             "hold ctrl\n" + Click({30, 40}) + "free ctrl\n" +        // filter
-                             "dump filter.dump\nkey Esc\n" +
-                             "move " + Cell({2, 2}) + "\npress middle\nrelease\n" +
-                             "dump obj.dump\nkey Space\n" +
-                             Drag({{0, 0}, {2, 2}}) +  // the picked 108 over walls and floor
-                             "key F12\n";
+  const std::string script =
+      Pick(5) + Tool(Rectangle) +
+      "hold shift\n" + Click({10, 40}) + "free shift\n" +  // picks 108
+      "hold ctrl\n" + Click({30, 40}) + "free ctrl\n" +    // the single-item view
+      "dump filter.dump\n"
+      "key Esc\n"
+      "move " + Cell({2, 2}) + "\n"
+      "press middle\n"
+      "release\n"
+      "dump obj.dump\n"
+      "key Space\n" +
+      Drag({{0, 0}, {2, 2}}) +  // the picked 108 over walls and floor
+      "key F12\n";
   RunResult run = RunGame(game, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadDump(game.dir / "filter.dump").At(0, 0), 13);
@@ -383,6 +395,8 @@ TEST(DrawingTools, ShiftCtrlAndMiddleKeepTheirMeaningWithATool) {
   EXPECT_EQ(level.map[CellIndex(10, 40)], 108);
   EXPECT_EQ(level.map[CellIndex(30, 40)], 90);
 }
+
+// clang-format on
 
 TEST(DrawingTools, TheToolStaysAcrossModesAndLevelsAndShowsItsName) {
   Game game = MakeGame("stays");
@@ -433,7 +447,7 @@ FixtureLevel AreasLevel() {
   level.map[CellIndex(1, 0)] = level.map[CellIndex(63, 0)] = level.map[CellIndex(30, 0)] = 0;
   level.map[CellIndex(30, 20)] = 90;  // the door between A and B
   level.map[CellIndex(5, 5)] = level.map[CellIndex(6, 5)] = level.map[CellIndex(7, 5)] = 112;
-  level.map[CellIndex(3, 30)] = 111;  // A already holds codes, mostly 112
+  level.map[CellIndex(3, 30)] = 111;   // A already holds codes, mostly 112
   level.map[CellIndex(40, 10)] = 106;  // an ambush spot in B
   level.objects[CellIndex(10, 10)] = 19;
   return level;
@@ -532,7 +546,8 @@ TEST(FloorCodes, TheReleasedSetsGetACodeInEveryArea) {
         for (char& ch : stem) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         fs::copy_file(entry.path(), original / (stem + set.ext));
       }
-      const std::vector<DecodedLevel> released = ReadGame(original, Layout::V11, set.ext, set.levels);
+      const std::vector<DecodedLevel> released =
+          ReadGame(original, Layout::V11, set.ext, set.levels);
       std::vector<FixtureLevel> stripped;
       for (const DecodedLevel& level : released) {
         FixtureLevel fixture{level.map, level.objects, {}, Visible(level.name)};
