@@ -404,7 +404,8 @@ TEST(DrawingTools, TheToolStaysAcrossModesAndLevelsAndShowsItsName) {
                              "key Space\nkey Space\nkey PgUp\nkey g\n" + Pick(0) +
                              "dump level1.dump\n" + Pick(5) + Drag({{10, 10}, {10, 14}}) +
                              "key g\n" + CtrlD + CtrlF + "key Space\n" +  // nothing in LVL mode
-                             Drag({{20, 10}, {20, 14}}) + Tool(4) + "dump back.dump\nkey F12\n";
+                             Drag({{20, 10}, {22, 10}, {22, 14}}) + Tool(4) +
+                             "dump back.dump\nkey F12\n";
   RunResult run = RunGame(game, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "freehand.dump"), 556, 458, "Freehand", 14));
@@ -412,10 +413,12 @@ TEST(DrawingTools, TheToolStaysAcrossModesAndLevelsAndShowsItsName) {
   EXPECT_EQ(ReadDump(game.dir / "cell.dump").Count(556, 458, 637, 465, 0), 82 * 8);
   EXPECT_EQ(ReadDump(game.dir / "back.dump").Count(556, 458, 637, 465, 0), 82 * 8);
   DecodedLevel level = Saved(game)[0];
+  std::set<std::pair<int, int>> stroked{{20, 10}, {21, 10}};
   for (int y = 10; y <= 14; y++) {
-    EXPECT_EQ(level.map[CellIndex(10, y)], 5) << y;
-    EXPECT_EQ(level.map[CellIndex(20, y)], 5) << y;
+    stroked.insert({10, y});
+    stroked.insert({22, y});
   }
+  EXPECT_EQ(CellsHolding(level.map, 5), stroked) << "two Freehand strokes";
   EXPECT_EQ(level.map[CellIndex(5, 5)], 0) << "Ctrl+F acted in LVL mode";
 }
 
