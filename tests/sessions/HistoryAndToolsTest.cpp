@@ -74,7 +74,7 @@ struct Game {
 // The given levels first, then rooms up to the ten levels of the shareware episode.
 Game MakeGame(const std::string& tag, std::vector<FixtureLevel> levels = {}) {
   for (int n = static_cast<int>(levels.size()); n < 10; n++) levels.push_back(RoomLevel(n));
-  Game game{MakeTempDir(tag), levels};
+  Game game{MakeTestDirectory(tag), levels};
   WriteGame(game.dir, Layout::V11, ".WL1", levels);
   WriteFixtureDefines(game.dir, "mapdata.WL1", "objdata.WL1", 64, 100);
   return game;
@@ -111,7 +111,7 @@ std::set<std::pair<int, int>> CellsHolding(const TilePlane& plane, uint16_t valu
 
 // The message the history and the floor codes leave on the status line.
 bool MessageShown(const Dump& dump, const std::string& text) {
-  return TextDrawnAt(dump, 252, 465, text, 11);
+  return TextAt(dump, 252, 465, text, 11);
 }
 
 }  // namespace
@@ -388,7 +388,7 @@ TEST(DrawingTools, ShiftCtrlAndMiddleKeepTheirMeaningWithATool) {
   RunResult run = RunGame(game, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadDump(game.dir / "filter.dump").At(0, 0), 13);
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "obj.dump"), 521, 319, "OBJ", 11));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "obj.dump"), 521, 319, "OBJ", 11));
   DecodedLevel level = Saved(game)[0];
   for (int x = 0; x <= 2; x++)
     for (int y = 0; y <= 2; y++) EXPECT_EQ(level.map[CellIndex(x, y)], 108) << x << "," << y;
@@ -408,8 +408,8 @@ TEST(DrawingTools, TheToolStaysAcrossModesAndLevelsAndShowsItsName) {
                              "dump back.dump\nkey F12\n";
   RunResult run = RunGame(game, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "freehand.dump"), 556, 458, "Freehand", 14));
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "level1.dump"), 556, 458, "Freehand", 14));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "freehand.dump"), 556, 458, "Freehand", 14));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "level1.dump"), 556, 458, "Freehand", 14));
   EXPECT_EQ(ReadDump(game.dir / "cell.dump").Count(556, 458, 637, 465, 0), 82 * 8);
   EXPECT_EQ(ReadDump(game.dir / "back.dump").Count(556, 458, 637, 465, 0), 82 * 8);
   DecodedLevel level = Saved(game)[0];
@@ -542,7 +542,7 @@ TEST(FloorCodes, TheReleasedSetsGetACodeInEveryArea) {
     if (!fs::exists(gameData / set.folder)) GTEST_SKIP() << "no released map sets";
     for (int strip : {0, 1, 2}) {  // none, every other code cell, every code cell
       SCOPED_TRACE(std::string(set.folder) + " stripped " + std::to_string(strip));
-      fs::path original = MakeTempDir(std::string("released-") + set.folder);
+      fs::path original = MakeTestDirectory(std::string("released-") + set.folder);
       for (const auto& entry : fs::directory_iterator(gameData / set.folder)) {
         std::string name = entry.path().filename().string();
         std::string stem = name.substr(0, name.find('.'));
@@ -560,7 +560,7 @@ TEST(FloorCodes, TheReleasedSetsGetACodeInEveryArea) {
         }
         stripped.push_back(fixture);
       }
-      fs::path dir = MakeTempDir(std::string("codes-") + set.folder);
+      fs::path dir = MakeTestDirectory(std::string("codes-") + set.folder);
       WriteGame(dir, Layout::V11, set.ext, stripped);
       for (const auto& entry : fs::directory_iterator(defines / set.defines))
         fs::copy_file(entry.path(), dir / entry.path().filename());

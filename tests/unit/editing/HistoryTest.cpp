@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <random>
 
-#include "TestSupport.h"
+#include "EditorState.h"
 #include "editing/History.h"
+#include "gamedata/Detection.h"
+#include "gamedata/Levels.h"
+#include "gamedata/Planes.h"
 
 namespace {
 
