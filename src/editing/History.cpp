@@ -12,6 +12,7 @@
 
 #include "display/Grid.h"
 #include "display/Layout.h"
+#include "display/Legend.h"
 #include "display/Panels.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Levels.h"
@@ -259,6 +260,7 @@ void ShowChangeMessage(const std::string& text) {
 static void RedrawChangedPart(ChangeKind kind) {
   if (kind == ChangeKind::Rename) {
     DrawLevelName();
+    if (EditMode == EditModeKind::LVL) DrawLegend(EditMode, LegendTop);  // the level list
     return;
   }
   RedrawGrid();

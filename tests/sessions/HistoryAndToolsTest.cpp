@@ -213,6 +213,7 @@ TEST(History, TheCtrlKeysCountAsAnyOtherKeyInPromptsAndQuestions) {
       "key n\n" + CtrlZ + CtrlF + "type AB\nkey Enter\n" +     // the entry line ignores them
       "key F1\n" + CtrlZ + "key Esc\n" +                       // so does the help screen
       "key c\n" + CtrlZ + "key Esc\n" +                        // and the map check
+      "hold ctrl\n" + Click({20, 20}) + "free ctrl\n" + CtrlZ + "key Esc\n" +  // one item
       "key F2\ntype K\nkey Enter\n" + CtrlZ +                  // they end the pause
       "key F12\n";
   RunResult run = RunGame(game, script);
