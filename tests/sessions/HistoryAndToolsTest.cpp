@@ -259,6 +259,42 @@ TEST(DrawingTools, EachToolPaintsItsCellsOnTheMapPlane) {
   }
 }
 
+// While a rectangle is dragged its outline is shown on the grid, following the pointer;
+// the release takes it away again, leaving the cells exactly as they were drawn.
+TEST(DrawingTools, TheRectangleOutlineFollowsTheDragAndLeavesNoTrace) {
+  Game game = MakeGame("outline");
+  // clang-format off
+  const std::string script =
+      "hold shift\n" + Click({30, 30}) + "free shift\n" +  // the left button takes 108
+      Tool(Frame) +
+      "move " + Cell({10, 12}) + "\n"
+      "dump before.dump\n"
+      "press left\n"
+      "move " + Cell({40, 45}) + "\n"
+      "move " + Cell({16, 17}) + "\n"
+      "dump dragging.dump\n"
+      "release\n"
+      "dump after.dump\n"
+      "key F12\n";
+  // clang-format on
+  RunResult run = RunGame(game, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Dump before = ReadDump(game.dir / "before.dump");
+  const Dump dragging = ReadDump(game.dir / "dragging.dump");
+  const Dump after = ReadDump(game.dir / "after.dump");
+  const int x1 = 6 + 7 * 10, y1 = 6 + 7 * 12, x2 = 6 + 7 * 16 + 6, y2 = 6 + 7 * 17 + 6;
+  EXPECT_EQ(dragging.Count(x1, y1, x2, y1, 14), x2 - x1 + 1);
+  EXPECT_EQ(dragging.Count(x1, y2, x2, y2, 14), x2 - x1 + 1);
+  EXPECT_EQ(dragging.Count(x1, y1, x1, y2, 14), y2 - y1 + 1);
+  EXPECT_EQ(dragging.Count(x2, y1, x2, y2, 14), y2 - y1 + 1);
+  EXPECT_EQ(dragging.Count(x2 + 1, y2 + 1, 453, 453, 14),
+            before.Count(x2 + 1, y2 + 1, 453, 453, 14))
+      << "the outline to (40, 45) is gone";
+  for (int y = 0; y <= 458; y++)
+    for (int x = 0; x <= 458; x++) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
+  EXPECT_TRUE(SameLevel(Saved(game)[0], game.levels[0]));
+}
+
 // The fill takes the 4-connected cells of the clicked value; a diagonal neighbour or a
 // cell of another value bounds it.
 TEST(DrawingTools, FillPaintsTheConnectedAreaOfTheClickedValue) {
