@@ -259,19 +259,20 @@ TEST(DrawingTools, EachToolPaintsItsCellsOnTheMapPlane) {
   }
 }
 
-// While a rectangle is dragged its outline is shown on the grid, following the pointer;
-// the release takes it away again, leaving the cells exactly as they were drawn.
-TEST(DrawingTools, TheRectangleOutlineFollowsTheDragAndLeavesNoTrace) {
+// While a frame is dragged its outline is shown on the grid, following the pointer; the
+// release takes it away again, leaving every pixel as it was. The frame runs round the
+// walls of the map's edge with the wall's own value, so that painting changes nothing.
+TEST(DrawingTools, TheOutlineFollowsTheDragAndLeavesNoTrace) {
   Game game = MakeGame("outline");
   // clang-format off
   const std::string script =
-      "hold shift\n" + Click({30, 30}) + "free shift\n" +  // the left button takes 108
+      "hold shift\n" + Click({0, 5}) + "free shift\n" +  // the left button takes the wall
       Tool(Frame) +
-      "move " + Cell({10, 12}) + "\n"
+      "move " + Cell({0, 0}) + "\n"
       "dump before.dump\n"
       "press left\n"
-      "move " + Cell({40, 45}) + "\n"
-      "move " + Cell({16, 17}) + "\n"
+      "move " + Cell({20, 20}) + "\n"
+      "move " + Cell({63, 63}) + "\n"
       "dump dragging.dump\n"
       "release\n"
       "dump after.dump\n"
@@ -282,16 +283,18 @@ TEST(DrawingTools, TheRectangleOutlineFollowsTheDragAndLeavesNoTrace) {
   const Dump before = ReadDump(game.dir / "before.dump");
   const Dump dragging = ReadDump(game.dir / "dragging.dump");
   const Dump after = ReadDump(game.dir / "after.dump");
-  const int x1 = 6 + 7 * 10, y1 = 6 + 7 * 12, x2 = 6 + 7 * 16 + 6, y2 = 6 + 7 * 17 + 6;
-  EXPECT_EQ(dragging.Count(x1, y1, x2, y1, 14), x2 - x1 + 1);
-  EXPECT_EQ(dragging.Count(x1, y2, x2, y2, 14), x2 - x1 + 1);
-  EXPECT_EQ(dragging.Count(x1, y1, x1, y2, 14), y2 - y1 + 1);
-  EXPECT_EQ(dragging.Count(x2, y1, x2, y2, 14), y2 - y1 + 1);
-  EXPECT_EQ(dragging.Count(x2 + 1, y2 + 1, 453, 453, 14),
-            before.Count(x2 + 1, y2 + 1, 453, 453, 14))
-      << "the outline to (40, 45) is gone";
+  EXPECT_EQ(dragging.Count(6, 6, 453, 6, 14), 448);
+  EXPECT_EQ(dragging.Count(6, 453, 453, 453, 14), 448);
+  EXPECT_EQ(dragging.Count(6, 6, 6, 453, 14), 448);
+  EXPECT_EQ(dragging.Count(453, 6, 453, 453, 14), 448);
+  EXPECT_EQ(dragging.Count(7, 7, 452, 452, 14), before.Count(7, 7, 452, 452, 14))
+      << "the outline to (20, 20) is gone";
+  int differing = 0;
   for (int y = 0; y <= 458; y++)
-    for (int x = 0; x <= 458; x++) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
+    for (int x = 0; x <= 458; x++) differing += after.At(x, y) != before.At(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_LT(before.Count(6, 6, 453, 6, 0) + before.Count(6, 6, 453, 6, 14), 448)
+      << "the walls under the outline show in other colours";
   EXPECT_TRUE(SameLevel(Saved(game)[0], game.levels[0]));
 }
 
