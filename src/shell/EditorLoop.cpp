@@ -26,15 +26,39 @@
 
 bool QuitRequested = false;
 
+// The bytes of the Ctrl letters that have commands of their own.
+constexpr uint8_t CtrlS = 19;                                    // save and go on
+constexpr uint8_t CtrlD = 4, CtrlF = 6, CtrlY = 25, CtrlZ = 26;  // tools, floor codes, history
+
 static void FillBlack(const ScreenRect& r) {
   SetFill(SolidFill, 0);
   Bar(r.x1, r.y1, r.x2, r.y2);
 }
 
-static void SaveAndQuit() {
-  QuitRequested = true;
+// Writes both game files from the level table; true when they hold it. The message
+// area says why a save failed, or, when asked, that it succeeded.
+static bool SaveGameFiles(bool sayWhenSaved) {
   PackCurrentLevel();
-  WriteLevels();
+  const SaveResult result = WriteLevels();
+  if (result.error == 0 && !sayWhenSaved) return true;
+  DrawButtonLines();
+  FillBlack(MessageArea);
+  if (result.error == 0) {
+    SetColour(14);
+    OutTextXY(MessageArea.x1, MessageArea.y1,
+              result.noBackup ? "Saved. No backup made." : "Saved.");
+  } else {
+    SetColour(12);
+    OutTextXY(MessageArea.x1, MessageArea.y1, "Not saved:");
+    OutTextXY(MessageArea.x1, MessageArea.y1 + 10, SaveFailureText(result.error));
+  }
+  SetColour(15);
+  return result.error == 0;
+}
+
+// F12 and Q then Y: the editor ends only once the files are written.
+static void SaveAndQuit() {
+  if (SaveGameFiles(false)) QuitRequested = true;
 }
 
 void AskQuitQuestion() {
@@ -127,9 +151,6 @@ static void DispatchExtendedKey(uint8_t scan) {
   }
 }
 
-// The bytes of the Ctrl letters that have commands of their own.
-constexpr uint8_t CtrlD = 4, CtrlF = 6, CtrlY = 25, CtrlZ = 26;
-
 static void DispatchPlainKey(uint8_t key) {
   switch (key) {
     case CtrlZ:
@@ -191,6 +212,9 @@ static void DispatchPlainKey(uint8_t key) {
     case 'Q':
     case 'q':
       AskQuitQuestion();
+      break;
+    case CtrlS:
+      SaveGameFiles(true);  // and editing goes on
       break;
     case 'V':
     case 'v':
