@@ -133,12 +133,6 @@ static bool IsPassable(int mapValue, int objectValue) {
          objectValue == PushableTile;
 }
 
-// The cells the map check lets stay empty (reports/MapVerdict.cpp): row 0 and the
-// top nine cells of column 0.
-static bool ZeroExempt(int x, int y) {
-  return y == 0 || (x == 0 && y <= 8);
-}
-
 namespace {
 
 struct Scan {
@@ -188,12 +182,12 @@ static Finding Make(FindingSeverity severity, const char* rule, std::string what
   return f;
 }
 
-// Connected groups of empty (0) cells outside the exempt ones, each named by the floor
-// codes that border it.
+// Connected groups of empty (0) cells outside the ones the map check exempts
+// (FloorCodeExempt), each named by the floor codes that border it.
 static void ZeroCellGroups(const Scan& s, std::vector<Finding>& out) {
   std::array<bool, PlaneCells> seen{};
   EachCell([&](int x0, int y0) {
-    if (seen[CellIndex(x0, y0)] || ZeroExempt(x0, y0) || s.Map(x0, y0) != 0) return;
+    if (seen[CellIndex(x0, y0)] || FloorCodeExempt(x0, y0) || s.Map(x0, y0) != 0) return;
     std::vector<FindingCell> group;
     std::set<int> areas;
     std::vector<FindingCell> stack{{x0, y0}};
@@ -208,7 +202,7 @@ static void ZeroCellGroups(const Scan& s, std::vector<Finding>& out) {
         if (nx < 0 || ny < 0 || nx >= PlaneSide || ny >= PlaneSide) continue;
         const int v = s.Map(nx, ny);
         if (v >= AreaTile) areas.insert(v);
-        if (v != 0 || ZeroExempt(nx, ny) || seen[CellIndex(nx, ny)]) continue;
+        if (v != 0 || FloorCodeExempt(nx, ny) || seen[CellIndex(nx, ny)]) continue;
         seen[CellIndex(nx, ny)] = true;
         stack.push_back({nx, ny});
       }
@@ -317,7 +311,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       const int x = std::countr_zero(bits);
       const int m = s.Map(x, y), o = s.Obj(x, y);
       const uint8_t kind = kinds[o];
-      if (m == 0 && !ZeroExempt(x, y)) zeros = true;
+      if (m == 0 && !FloorCodeExempt(x, y)) zeros = true;
       if (kind & KindStart) starts.push_back({x, y});
       if (kind & KindStatic) statics.push_back({x, y});
       if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});

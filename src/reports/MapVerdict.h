@@ -18,6 +18,8 @@ struct MapCheckResults {
   bool Passed() const;
 };
 
+// Row 0 and the top nine cells of column 0 may be empty; every other cell needs a map value.
+bool FloorCodeExempt(int x, int y);
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects);
 
 struct MapCheckRow {
