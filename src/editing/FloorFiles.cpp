@@ -1,14 +1,18 @@
 // Floor files: one level's map plane and object plane, raw, 8192 bytes each, values
-// little-endian and column-major. Writing replaces the file whole or not at all;
-// reading fills the memory buffer only from a file that held both planes.
+// little-endian and column-major. Writing replaces the file whole or not at all (in
+// place only where the folder takes no new file); reading fills the memory buffer only
+// from a file that held both planes.
 #include "editing/FloorFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Panels.h"
+#include "editing/History.h"
 #include "editing/MemoryBuffer.h"
 #include "editing/TextEntry.h"
 #include "gamedata/Levels.h"
@@ -36,13 +40,13 @@ static void BytesToPlane(const PlaneBytesBlock& bytes, TilePlane& plane) {
 
 static void ClearPromptArea() {
   SetFill(SolidFill, 0);
-  Bar(180, 460, 461, 479);
+  Bar(PromptArea.x1, PromptArea.y1, PromptArea.x2, PromptArea.y2);
 }
 
 static void ShowPromptTitle(const char* title) {
   ClearPromptArea();
   SetColour(13);
-  OutTextXY(180, 460, title);
+  OutTextXY(PromptArea.x1, PromptArea.y1, title);
 }
 
 // The pause after a floor-file message: any key, an extended key read whole.
@@ -52,22 +56,16 @@ static void PressKeyToContinue() {
   DiscardMouseInput();
 }
 
-// Writes both planes to a replacement of name; true when it is in place.
+// Writes both planes as the new contents of name: through a temporary renamed over the
+// file, or in place where the folder takes no new file; true when they are there.
 static bool WritePlanes(const std::string& name) {
-  DosFile file;
-  if (CreateReplacement(file, name) != 0) return false;
-  PlaneBytesBlock bytes;
-  PlaneToBytes(MapPlane, bytes);
-  bool whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
-  if (whole) {
-    PlaneToBytes(ObjectPlane, bytes);
-    whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
-  }
-  if (!whole || FinishReplacement(file) != 0 || CommitReplacement(file) != 0) {
-    DiscardReplacement(file);
-    return false;
-  }
-  return true;
+  static std::array<uint8_t, FloorFileSize> bytes;
+  PlaneBytesBlock plane;
+  PlaneToBytes(MapPlane, plane);
+  std::copy(plane.begin(), plane.end(), bytes.begin());
+  PlaneToBytes(ObjectPlane, plane);
+  std::copy(plane.begin(), plane.end(), bytes.begin() + PlaneBytes);
+  return ReplaceFileContents(name, bytes.data(), bytes.size()) == 0;
 }
 
 void WriteFloorFile() {
@@ -129,7 +127,9 @@ void RenameLevel() {
   std::string name = LevelTable[CurrentLevel].Name;
   name = name.substr(0, name.find('\0'));
   if (!EnterTextLine(name, LevelNameSize, TextEntryMode::MapNameEntry)) {
+    BeginLevelChange();
     LevelTable[CurrentLevel].Name = name.substr(0, LevelNameSize);
+    EndLevelChange(ChangeKind::Rename);
   }
   RedrawGrid();
   DrawLevelName();

@@ -4,10 +4,14 @@
 #include "shell/EditorLoop.h"
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
+#include "editing/DrawingTools.h"
+#include "editing/FloorCodeFill.h"
 #include "editing/FloorFiles.h"
+#include "editing/History.h"
 #include "editing/MemoryBuffer.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
@@ -22,19 +26,43 @@
 
 bool QuitRequested = false;
 
-static void FillBlack(int x1, int y1, int x2, int y2) {
+// The bytes of the Ctrl letters that have commands of their own.
+constexpr uint8_t CtrlS = 19;                                    // save and go on
+constexpr uint8_t CtrlD = 4, CtrlF = 6, CtrlY = 25, CtrlZ = 26;  // tools, floor codes, history
+
+static void FillBlack(const ScreenRect& r) {
   SetFill(SolidFill, 0);
-  Bar(x1, y1, x2, y2);
+  Bar(r.x1, r.y1, r.x2, r.y2);
 }
 
-static void SaveAndQuit() {
-  QuitRequested = true;
+// Writes both game files from the level table; true when they hold it. The message
+// area says why a save failed, or, when asked, that it succeeded.
+static bool SaveGameFiles(bool sayWhenSaved) {
   PackCurrentLevel();
-  WriteLevels();
+  const SaveResult result = WriteLevels();
+  if (result.error == 0 && !sayWhenSaved) return true;
+  DrawButtonLines();
+  FillBlack(MessageArea);
+  if (result.error == 0) {
+    SetColour(14);
+    OutTextXY(MessageArea.x1, MessageArea.y1,
+              result.noBackup ? "Saved. No backup made." : "Saved.");
+  } else {
+    SetColour(12);
+    OutTextXY(MessageArea.x1, MessageArea.y1, "Not saved:");
+    OutTextXY(MessageArea.x1, MessageArea.y1 + 10, SaveFailureText(result.error));
+  }
+  SetColour(15);
+  return result.error == 0;
+}
+
+// F12 and Q then Y: the editor ends only once the files are written.
+static void SaveAndQuit() {
+  if (SaveGameFiles(false)) QuitRequested = true;
 }
 
 void AskQuitQuestion() {
-  FillBlack(0, 460, 462, 479);
+  FillBlack(StatusLine);
   SetColour(14);
   OutTextXY(0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor");
   switch (WaitYesNoEsc()) {
@@ -125,6 +153,18 @@ static void DispatchExtendedKey(uint8_t scan) {
 
 static void DispatchPlainKey(uint8_t key) {
   switch (key) {
+    case CtrlZ:
+      UndoCommand();
+      break;
+    case CtrlY:
+      RedoCommand();
+      break;
+    case CtrlD:
+      if (EditMode != EditModeKind::LVL) NextDrawingTool();
+      break;
+    case CtrlF:
+      AutomaticFloorCodes();
+      break;
     case ' ':
       ToggleEditMode();
       break;
@@ -173,6 +213,9 @@ static void DispatchPlainKey(uint8_t key) {
     case 'q':
       AskQuitQuestion();
       break;
+    case CtrlS:
+      SaveGameFiles(true);  // and editing goes on
+      break;
     case 'V':
     case 'v':
       ShowVersionLine();
@@ -195,7 +238,7 @@ static void ToggleBoxOperation(int box) {
 }
 
 static void EndSingleItemScreen() {
-  FillBlack(252, 460, 461, 479);
+  FillBlack(MessageArea);
   SetColour(12);
   OutTextXY(252, 460, "Press Esc to Exit Screen");
   WaitForEsc();
@@ -221,18 +264,18 @@ void EventLoop() {
     PrevPointerX = PointerX;
     PrevPointerY = PointerY;
 
-    if (PointInRect(6, 6, 453, 453, PointerX, PointerY)) {
+    if (PointerIn(MapArea, PointerX, PointerY)) {
       TrackMapArea();
       PointerX = MouseState.X;
       PointerY = MouseState.Y;
     } else {
       HidePointer();
-      FillBlack(252, 460, 458, 479);
-      FillBlack(468, 470, 639, 479);
+      FillBlack(ItemLines);
+      FillBlack(MousePositionLine);
       ShowPointer();
     }
 
-    if (PointInRect(514, 312, 548, 331, PointerX, PointerY) && LeftOrRightOnly()) {
+    if (PointerIn(ModeBox, PointerX, PointerY) && LeftOrRightOnly()) {
       HidePointer();
       if (EditMode == EditModeKind::LVL) {
         LevelChangePending = true;
@@ -241,13 +284,13 @@ void EventLoop() {
       ToggleEditMode();
       ShowPointer();
     }
-    if (PointInRect(549, 312, 573, 331, PointerX, PointerY) && LeftOrRightOnly())
+    if (PointerIn(UpBox, PointerX, PointerY) && LeftOrRightOnly())
       ScrollLegendUp(MouseState.Buttons == 1);
-    if (PointInRect(575, 312, 637, 331, PointerX, PointerY) && LeftOrRightOnly())
+    if (PointerIn(DownBox, PointerX, PointerY) && LeftOrRightOnly())
       ScrollLegendDown(MouseState.Buttons == 1);
     if (LeftOrRightOnly()) {
-      for (int box = 0; box < 12; box++) {
-        if (PointInRect(467 + 12 * box, 333, 476 + 12 * box, 348, PointerX, PointerY)) {
+      for (int box = 0; box < ToggleBoxCount; box++) {
+        if (PointerIn(ToggleBox(box), PointerX, PointerY)) {
           // One press acts once, as the mode and scroll boxes do: act on the release.
           WaitButtonsReleased();
           ToggleBoxOperation(box);
@@ -255,7 +298,7 @@ void EventLoop() {
       }
     }
     if (MouseState.Buttons == 4) ToggleEditMode();
-    if (PointInRect(467, 4, 634, 307, PointerX, PointerY)) LegendPointing();
+    if (PointerIn(LegendArea, PointerX, PointerY)) LegendPointing();
 
     // A level picked in the list (or the mode box in LVL mode) has packed the planes in
     // memory already, and after a pick CurrentLevel names the new level: a key acted on

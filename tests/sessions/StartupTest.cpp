@@ -24,7 +24,7 @@ size_t LineIndex(const std::string& out, const std::string& line) {
 }  // namespace
 
 TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
-  fs::path dir = MakeTempDir("nogame");
+  fs::path dir = MakeTestDirectory("nogame");
   RunResult run = RunPlayer(dir, "text banner.txt\nkey Enter\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   size_t title = LineIndex(run.out, "                         Orvanel Editor");
@@ -54,14 +54,14 @@ TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
 }
 
 TEST(Startup, WithoutAKeyTheBannerWaits) {
-  fs::path dir = MakeTempDir("wait");
+  fs::path dir = MakeTestDirectory("wait");
   RunResult run = RunPlayer(dir, "# nothing\n");
   EXPECT_EQ(run.exitCode, 124);
   EXPECT_EQ(run.out.find("Thanks for using"), std::string::npos);
 }
 
 TEST(Startup, AClickEndsTheBannerWait) {
-  fs::path dir = MakeTempDir("click");
+  fs::path dir = MakeTestDirectory("click");
   RunResult run = RunPlayer(dir, "click 100 100\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("ERROR:  Could Not Find Wolfenstein/SoD Files!"), std::string::npos);
@@ -70,7 +70,7 @@ TEST(Startup, AClickEndsTheBannerWait) {
 TEST(Startup, AnExtendedKeyAtTheBannerIsConsumedWhole) {
   // PgDn is 0 then 0x51, which is also the code of 'Q': a stray second byte would
   // reach the editor as Q and raise the quit question, which F11 cannot answer.
-  fs::path dir = MakeTempDir("extkey");
+  fs::path dir = MakeTestDirectory("extkey");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10));
   WriteFixtureDefines(dir, "mapdata.WL1", "objdata.WL1");
   RunResult run = RunPlayer(dir, "key PgDn\nkey F11\n");
@@ -78,7 +78,7 @@ TEST(Startup, AnExtendedKeyAtTheBannerIsConsumedWhole) {
 }
 
 TEST(Startup, VersionOneWinsOverOneOneAndWarnsWithASecondWait) {
-  fs::path dir = MakeTempDir("v10");
+  fs::path dir = MakeTestDirectory("v10");
   WriteGame(dir, Layout::V10, ".wl1", Levels(10));
   WriteGame(dir, Layout::V11, ".wl6", Levels(60));
   WriteFixtureDefines(dir, "mapdata.def", "objdata.def");
@@ -100,7 +100,8 @@ TEST(Startup, VersionOneWinsOverOneOneAndWarnsWithASecondWait) {
 }
 
 // Each extension: the version line, and the level count seen in what a save writes
-// (the level directory file is 2 + 4 * LevelCount bytes).
+// (the level data file holds LevelCount levels; the level directory file keeps its
+// length).
 TEST(Startup, ExtensionsGiveTheirLevelCounts) {
   struct Case {
     std::string ext;
@@ -111,7 +112,7 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
                {"", 10, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE("extension '" + c.ext + "'");
-    fs::path dir = MakeTempDir("ext");
+    fs::path dir = MakeTestDirectory("ext");
     // Two more levels on disk than the game has: only LevelCount are read and written.
     std::vector<FixtureLevel> levels = Levels(c.levels + 2);
     WriteGame(dir, Layout::V11, c.ext, levels);
@@ -120,12 +121,18 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Found Game Version: 1.1 <-> maphead" + c.ext + "\n"), std::string::npos)
         << run.out;
-    EXPECT_EQ(ReadBytes(dir / ("maphead" + c.ext)).size(), 2u + 4u * c.levels);
+    const std::vector<uint8_t> data = ReadBytes(dir / ("gamemaps" + c.ext));
+    const std::string text(data.begin(), data.end());
+    int markers = 0;
+    for (size_t at = text.find("!ID!"); at != std::string::npos; at = text.find("!ID!", at + 4))
+      ++markers;
+    EXPECT_EQ(markers, c.levels);
+    EXPECT_EQ(ReadBytes(dir / ("maphead" + c.ext)).size(), 2u + 4u * (c.levels + 2));
   }
 }
 
 TEST(Startup, MissingDefineFileEndsWithTheDefineError) {
-  fs::path dir = MakeTempDir("nodefs");
+  fs::path dir = MakeTestDirectory("nodefs");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10));
   WriteFixtureDefines(dir, "other.WL1", "objdata.WL1");  // the map define file is missing
   RunResult run = RunPlayer(dir, "key Enter\n");
@@ -140,7 +147,7 @@ TEST(Startup, MissingDefineFileEndsWithTheDefineError) {
 }
 
 TEST(Startup, UpperCaseGameFilesOpenAndKeepTheirNames) {
-  fs::path dir = MakeTempDir("upper");
+  fs::path dir = MakeTestDirectory("upper");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10), "upper");
   WriteFixtureDefines(dir, "MAPDATA.WL1", "OBJDATA.WL1");
   RunResult run = RunPlayer(dir, "key Enter\nkey F12\n");

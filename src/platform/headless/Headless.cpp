@@ -10,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
 #include "platform/Idle.h"
@@ -157,6 +158,9 @@ static bool ApplyCommand(const ScriptCommand& command) {
       return true;
     case ScriptAction::Text:
       WriteTextScreen(command.file);
+      return true;
+    case ScriptAction::Fault:
+      InjectFileFault(command.fault, command.faultStep, command.faultError);
       return true;
   }
   return true;

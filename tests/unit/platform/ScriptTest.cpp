@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestDirectory.h"
 #include "platform/Console.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
@@ -52,9 +53,21 @@ TEST(SessionScript, ParsesEveryCommand) {
 }
 
 TEST(SessionScript, RejectsABadLineNamingIt) {
+  // clang-format off
   const char* bad[] = {
-      "jump 1 2", "key",       "key Foo", "move 1",      "move a b", "click 1 2 thumb",
-      "press",    "hold meta", "dump",    "release now", "type"};
+      "jump 1 2",
+      "key",
+      "key Foo",
+      "move 1",
+      "move a b",
+      "click 1 2 thumb",
+      "press",
+      "hold meta",
+      "dump",
+      "release now",
+      "type",
+  };
+  // clang-format on
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -65,12 +78,6 @@ TEST(SessionScript, RejectsABadLineNamingIt) {
 
 class ScriptRun : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tilerix-script-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = (dir / name).string();
     std::ofstream(path) << text;
@@ -82,7 +89,7 @@ class ScriptRun : public testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir;
+  const fs::path dir = MakeTestDirectory("script");
 };
 
 // A loop at rest like the editor's: reads the mouse and the keyboard on every pass and
