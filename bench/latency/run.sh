@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Measures build/tilerix (or the build directory given) against a bare SDL2 program that
 # waits and presents the way the editor does, under a private Xvfb (1280x960 window):
-# start-up to the first frame, click to presented frame (median of 69), CPU while the
-# pointer moves over the map, the statistics and the legend, and idle CPU and wake-ups
-# at the title banner and in the editor over 20 s. Prints each figure beside its
-# baseline and their ratio.
+# start-up to the first frame (median of 5), click to presented frame (median of 69),
+# CPU while the pointer moves inside a map cell, over the map, the statistics and the
+# legend, and idle CPU and wake-ups at the title banner and in the editor over 20 s.
+# Prints each figure beside its baseline and their ratio.
 # Needs Xvfb, xdotool, a C compiler, SDL2 and the X11, XTest and XDamage development files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,6 +56,7 @@ ox=$(( (width - 640 * scale) / 2 )); oy=$(( (height - 480 * scale) / 2 ))
 xdotool mousemove --window "$win" $((ox + 540 * scale)) $((oy + 107 * scale)) click 1
 sleep 0.5
 editor_click=$("$tools/click_latency" tilerix $cells | tail -n1 | median_of)
+move_cell=$(move_cpu "$app" 300 300 305 305 tilerix)
 move_map=$(move_cpu "$app" 10 10 450 450 tilerix)
 move_stats=$(move_cpu "$app" 470 380 630 450 tilerix)
 move_legend=$(move_cpu "$app" 470 10 630 300 tilerix)
@@ -67,13 +68,23 @@ wait "$app" || true
 
 # --- start-up to the first frame (the title banner), the editor and the bare program alike
 "$build/tilerix-demogen" "$work/game2" >/dev/null
-editor_start=$("$tools/first_frame" exec tilerix 202 74 sh -c "cd '$work/game2' && exec '$build/tilerix'")
-app=$(pgrep -n -f "^$build/tilerix\$" || true)
-[ -n "$app" ] && kill "$app"
+# The median of five starts each.
+median5() { sort -n | sed -n 3p; }
+editor_start=$(for _ in 1 2 3 4 5; do
+  "$tools/first_frame" exec tilerix 202 74 sh -c "cd '$work/game2' && exec '$build/tilerix'"
+  pid=$(pgrep -n -f "^$build/tilerix\$" || true)
+  [ -n "$pid" ] && kill "$pid" && while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+done | median5)
+bare_first=$(for _ in 1 2 3 4 5; do
+  "$tools/first_frame" exec bare-sdl 1 1 "$tools/bare_sdl" bare-sdl
+  pid=$(pgrep -n -f "$tools/bare_sdl" || true)
+  [ -n "$pid" ] && kill "$pid" && while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+done | median5)
 
 # --- the bare program
-bare_first=$("$tools/first_frame" exec bare-sdl 1 1 "$tools/bare_sdl" bare-sdl)
-bare=$(pgrep -n -f "$tools/bare_sdl")
+"$tools/bare_sdl" bare-sdl >/dev/null 2>&1 &
+bare=$!
+xdotool search --sync --name '^bare-sdl$' >/dev/null
 sleep 1
 bare_click=$("$tools/click_latency" bare-sdl $cells | tail -n1 | median_of)
 bare_move=$(move_cpu "$bare" 10 10 450 450 bare-sdl)
@@ -87,7 +98,10 @@ printf '%-46s %-34s %-30s %s\n' "start-up -> first frame (the title banner)" "$e
 printf '%-46s %-34s %-30s %s\n' "banner key -> complete first editor frame" "$editor_first ms" "" ""
 printf '%-46s %-34s %-30s %s\n' "click on a cell -> presented frame (median)" "$editor_click ms" \
   "$bare_click ms" "$(ratio "$editor_click" "$bare_click")"
-printf '%-46s %-34s %-30s %s\n' "pointer moves over the map (125 Hz)" "$move_map % of a core" \
+printf '%-46s %-34s %-30s %s\n' "pointer moves inside one map cell (125 Hz)" \
+  "$move_cell % of a core" "$bare_move % of a core" ""
+printf '%-46s %-34s %-30s %s\n' "pointer moves over the map, a new cell every" "" "" ""
+printf '%-46s %-34s %-30s %s\n' "  2 or 3 moves (one present each)" "$move_map % of a core" \
   "$bare_move % of a core" ""
 printf '%-46s %-34s %-30s %s\n' "pointer moves over the statistics" "$move_stats % of a core" "" ""
 printf '%-46s %-34s %-30s %s\n' "pointer moves over the legend" "$move_legend % of a core" "" ""

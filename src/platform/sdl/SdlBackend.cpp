@@ -319,6 +319,7 @@ static void UpdateCursorScale() {
 static void SyncCursor() {
   bool wanted = PointerShown();
   if (wanted == cursorShown) return;
+  if (wanted) UpdateCursorScale();
   SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
   cursorShown = wanted;
 }
@@ -365,13 +366,14 @@ static void Present() {
   mustPresent = false;
   changeTicks = 0;
   lastPresentTicks = SDL_GetTicks64();
-  UpdateCursorScale();
-  SyncCursor();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   Placement placement = PicturePlacement();
   SDL_RenderCopy(renderer, texture, nullptr, &placement.rect);
   SDL_RenderPresent(renderer);
+  // The cursor follows the picture's scale (after a resize) once the picture is out.
+  if (cursorShown) UpdateCursorScale();
+  SyncCursor();
 }
 
 static void MeasureRefresh() {
