@@ -252,7 +252,12 @@ static bool ContentOutdated() {
   if (blanked) return false;
   if (textMode) return std::memcmp(TextScreen, shownText, sizeof shownText) != 0;
   if (DrawCount == shownDrawCount) return false;
-  if (std::memcmp(Screen, shownScreen, sizeof shownScreen) != 0) return true;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    if (RowDrawnSince(y, shownDrawCount) &&
+        std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0) {
+      return true;
+    }
+  }
   shownDrawCount = DrawCount;  // drawn over with the same picture: nothing to show
   return false;
 }
@@ -325,13 +330,15 @@ static void SyncCursor() {
 }
 
 // Converts the rows of the screen that differ from what the window shows (all of them
-// when full) and uploads each band of changed rows; false when none differs.
+// when full; only rows drawn on since the last present can) and uploads each band of
+// changed rows; false when none differs.
 static bool UploadScreen(bool full) {
   bool any = false;
   int first = -1;
   for (int y = 0; y <= ScreenHeight; ++y) {
     bool changed =
-        y < ScreenHeight && (full || std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0);
+        y < ScreenHeight && (full || (RowDrawnSince(y, shownDrawCount) &&
+                                      std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0));
     if (changed) {
       std::memcpy(shownScreen[y], Screen[y], ScreenWidth);
       for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
@@ -359,9 +366,9 @@ static void Present() {
     RenderText();
     SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
   } else {
-    shownDrawCount = DrawCount;
     // Back in graphics mode the texture holds another picture: every row then.
     UploadScreen(full);
+    shownDrawCount = DrawCount;
   }
   mustPresent = false;
   changeTicks = 0;

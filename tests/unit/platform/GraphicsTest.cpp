@@ -1,6 +1,8 @@
 // The drawing operations: corners, clipping, the anchored pattern, text and the checksum.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 
 #include "platform/Font.h"
@@ -200,6 +202,29 @@ TEST(Idle, AMousePollComparesTheWholePictureWithThePreviousOne) {
     PutPixel(corner[0], corner[1], 0);
     EXPECT_FALSE(PollIsIdle(PollKind::Mouse)) << corner[0] << "," << corner[1];
   }
+  // Every operation's change is seen, wherever on the screen it lands.
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+  } operations[] = {
+      {"bar", [] { SetFill(SolidFill, 3), Bar(600, 470, 700, 500); }},
+      {"patterned bar", [] { SetFill(InterleaveFill, 3), Bar(10, 470, 11, 479); }},
+      {"line upwards", [] { SetColour(5), Line(100, 479, 110, 300); }},
+      {"rectangle", [] { SetColour(6), Rectangle(200, 10, 300, 400); }},
+      {"text cut off at the bottom", [] { SetColour(7), OutTextXY(400, 476, "\xDB"); }},
+      {"console glyph", [] { DrawConsoleGlyph(320, 464, 0xDB, 8, 0); }},
+  };
+  for (const auto& operation : operations) {
+    ClearScreen();
+    PollIsIdle(PollKind::Mouse);
+    PollIsIdle(PollKind::Mouse);
+    operation.draw();
+    EXPECT_FALSE(PollIsIdle(PollKind::Mouse)) << operation.what;
+    EXPECT_TRUE(PollIsIdle(PollKind::Mouse)) << operation.what;
+  }
+  ClearScreen();
+  PollIsIdle(PollKind::Mouse);
+  PollIsIdle(PollKind::Mouse);
   // Keyboard polls in between do not move the picture the mouse poll compares against.
   PutPixel(5, 5, 2);
   EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
