@@ -36,7 +36,7 @@ inline void DrainInput() {
   while (MouseEventsPending() > 0) ReadMouse();
   if (MouseDriverButtons() != 0) {
     MouseFeedButton(7, false);
-    ReadMouse();
+    while (MouseEventsPending() > 0) ReadMouse();
   }
   KeyboardFlush();
 }
