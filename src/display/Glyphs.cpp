@@ -1,7 +1,11 @@
 // The tile glyph renderer: turns a 4-character drawing code into pixels of one 7x7 cell.
-// Owns DiscPattern. Keeps no state between calls.
+// Owns DiscPattern and the glyph cache (the painted block of each value's code).
 #include "display/Glyphs.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "gamedata/Defines.h"
 #include "platform/Graphics.h"
 
 const uint8_t DiscPattern[7][7] = {
@@ -118,4 +122,82 @@ void DrawCell(int16_t cellX, int16_t cellY, const std::string& code) {
     default:
       break;
   }
+}
+
+// One cached block: the code it was painted from (its first four characters and its
+// length, all that DrawCell reads) and the block.
+struct GlyphSlot {
+  bool Filled = false;
+  bool Interleaved = false;  // phase 0 only: the code's block depends on the phase
+  uint32_t Characters = 0;
+  size_t Length = 0;
+  PixelBlock Block{};
+};
+
+// The interleaved fill is anchored to the screen: its pixels depend on the cell's column
+// modulo 8 and row modulo 2 (a cell is 7 pixels), so codes that use it are kept in 16
+// phases; every other code paints the same block in every cell and keeps phase 0 alone,
+// in a table of its own that stays small enough to stay in the cache.
+constexpr int GlyphPhases = 16;
+static GlyphSlot mapPhases[MapValueCount][GlyphPhases];  // slot 0 unused
+static GlyphSlot objectPhases[ObjectValueCount][GlyphPhases];
+static GlyphSlot mapGlyphs[MapValueCount];
+static GlyphSlot objectGlyphs[ObjectValueCount];
+static GlyphSlot noGlyph;  // values beyond a table: the empty code
+
+static uint32_t FirstCharacters(const std::string& code) {
+  uint32_t characters = 0;
+  if (code.size() >= 4) {  // the usual length: one load
+    std::memcpy(&characters, code.data(), 4);
+    return characters;
+  }
+  std::memcpy(&characters, code.data(), code.size());
+  return characters;
+}
+
+static bool UsesInterleave(const std::string& code) {
+  return code.size() >= 3 && (code[2] == '2' || code[2] == '4');
+}
+
+// The block of code in the cell of the given phase, painted by DrawCell itself into a
+// cell of that phase and taken back off the screen.
+static void FillSlot(GlyphSlot& slot, const std::string& code, int phase) {
+  const int16_t cellX = static_cast<int16_t>(phase & 7);
+  const int16_t cellY = static_cast<int16_t>(phase >> 3);
+  BeginBlockCapture(GridLeft + CellSize * cellX, GridTop + CellSize * cellY);
+  DrawCell(cellX, cellY, code);
+  slot.Block = EndBlockCapture();
+  slot.Characters = FirstCharacters(code);
+  slot.Length = code.size();
+  slot.Filled = true;
+}
+
+static bool Holds(const GlyphSlot& slot, const std::string& code) {
+  return slot.Filled && slot.Length == code.size() && slot.Characters == FirstCharacters(code);
+}
+
+// The slot of phase 0 is filled for every code seen; an interleaved code's other phases
+// live in phases (nullptr for the empty code of values beyond a table).
+static const PixelBlock& Glyph(GlyphSlot& phase0, GlyphSlot* phases, const std::string& code,
+                               int cellX, int cellY) {
+  if (!Holds(phase0, code)) {
+    FillSlot(phase0, code, 0);
+    phase0.Interleaved = UsesInterleave(code);
+  }
+  const int phase = (cellX & 7) | (cellY & 1) << 3;
+  if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
+  GlyphSlot& slot = phases[phase];
+  if (!Holds(slot, code)) FillSlot(slot, code, phase);
+  return slot.Block;
+}
+
+const PixelBlock& MapGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= MapValueCount) return Glyph(noGlyph, nullptr, MapCode(value), 0, 0);
+  return Glyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX, cellY);
+}
+
+const PixelBlock& ObjectGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= ObjectValueCount) return Glyph(noGlyph, nullptr, ObjectCode(value), 0, 0);
+  return Glyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode, cellX,
+               cellY);
 }

@@ -97,22 +97,56 @@ bool SingleItemDisplayActive() {
   return FrameColour == 13 && (MapFilterValue > 0 || ObjFilterValue > 0);
 }
 
-static void DrawGridCell(int x, int y, bool singleItem) {
+// The drawing state that the cells drawn so far leave: every cell sets the solid fill
+// in colour 0 for its square, then its layers may set colour and fill.
+struct StateLeft {
+  int Colour = -1;  // -1: no cell set it
+  int FillPattern = SolidFill;
+  int FillColour = 0;
+};
+
+[[gnu::always_inline]] static inline void AddLayer(PixelBlock& cell, const PixelBlock& layer,
+                                                   StateLeft& state) {
+  for (int r = 0; r < 8; ++r) {
+    cell.Pixels[r] = (cell.Pixels[r] & ~layer.Mask[r]) | layer.Pixels[r];
+    cell.Mask[r] |= layer.Mask[r];
+  }
+  if (layer.Colour >= 0) state.Colour = layer.Colour;
+  if (layer.FillPattern >= 0) {
+    state.FillPattern = layer.FillPattern;
+    state.FillColour = layer.FillColour;
+  }
+}
+
+// The cell's square cleared to 0, then its map and object layers as DrawCell paints
+// them (from the glyph cache), put on the screen in one block.
+static void DrawGridCell(int x, int y, bool singleItem, StateLeft& state) {
+  PixelBlock cell{};
+  for (int r = 0; r < CellSize; ++r) cell.Mask[r] = 0x00FFFFFFFFFFFFFF;
+  state.FillPattern = SolidFill;
+  state.FillColour = 0;
   const int idx = CellIndex(x, y);
   if (singleItem) {
     if (EditMode == EditModeKind::MAP) {
       if (MapPlane[idx] == static_cast<uint16_t>(MapFilterValue))
-        DrawCell(x, y, MapCode(MapPlane[idx]));
+        AddLayer(cell, MapGlyph(MapPlane[idx], x, y), state);
     } else if (ObjectPlane[idx] == static_cast<uint16_t>(ObjFilterValue)) {
-      DrawCell(x, y, ObjectCode(ObjectPlane[idx]));
+      AddLayer(cell, ObjectGlyph(ObjectPlane[idx], x, y), state);
     }
-    return;
+  } else {
+    const uint16_t m = MapPlane[idx];
+    if (FloorCodesVisible || !IsFloorCode(m)) AddLayer(cell, MapGlyph(m, x, y), state);
+    if (ObjectsVisible) {
+      const uint16_t o = ObjectPlane[idx];
+      if (!AnyDisplayGroup() || InSelectedGroups(o)) AddLayer(cell, ObjectGlyph(o, x, y), state);
+    }
   }
-  const uint16_t m = MapPlane[idx];
-  if (FloorCodesVisible || !IsFloorCode(m)) DrawCell(x, y, MapCode(m));
-  if (!ObjectsVisible) return;
-  const uint16_t o = ObjectPlane[idx];
-  if (!AnyDisplayGroup() || InSelectedGroups(o)) DrawCell(x, y, ObjectCode(o));
+  DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, cell);
+}
+
+static void LeaveState(const StateLeft& state) {
+  SetFill(state.FillPattern, state.FillColour);
+  if (state.Colour >= 0) SetColour(state.Colour);
 }
 
 // Rows from the bottom up, each from left to right; stops after any cell but the last
@@ -120,20 +154,19 @@ static void DrawGridCell(int x, int y, bool singleItem) {
 void RedrawGrid() {
   HidePointer();
   const bool singleItem = SingleItemDisplayActive();
+  StateLeft state;
   for (int y = PlaneSide - 1; y >= 0; --y) {
     for (int x = 0; x < PlaneSide; ++x) {
-      SetFill(SolidFill, 0);
-      const int px = GridLeft + CellSize * x;
-      const int py = GridTop + CellSize * y;
-      Bar(px, py, px + CellSize - 1, py + CellSize - 1);
-      DrawGridCell(x, y, singleItem);
+      DrawGridCell(x, y, singleItem, state);
       if (x == PlaneSide - 1 && y == 0) break;
       if (KeyWaiting()) {
+        LeaveState(state);
         ShowPointer();
         return;
       }
     }
   }
+  LeaveState(state);
   ShowPointer();
 }
 

@@ -31,8 +31,14 @@ static inline void Plot(int x, int y, int colour) {
   Screen[y][x] = static_cast<uint8_t>(colour & 15);
 }
 
+// Set while a block capture runs, by the state setters, so that the capture tells which
+// parts of the drawing state the captured drawing set.
+static bool colourSet = false;
+static bool fillSet = false;
+
 void SetColour(int colour) {
   drawColour = colour & 15;
+  colourSet = true;
 }
 int CurrentColour() {
   return drawColour;
@@ -41,6 +47,7 @@ int CurrentColour() {
 void SetFill(int pattern, int colour) {
   fillPattern = pattern;
   fillColour = colour & 15;
+  fillSet = true;
 }
 
 void Bar(int x1, int y1, int x2, int y2) {
@@ -178,6 +185,90 @@ void ClearScreen() {
   drawColour = 15;
   fillPattern = SolidFill;
   fillColour = 15;
+}
+
+void DrawPixelBlock(int x, int y, const PixelBlock& block) {
+  ++DrawCount;
+  int last = 7;  // the lowest row the block paints
+  while (last >= 0 && block.Mask[last] == 0) --last;
+  if (last < 0) return;
+  MarkRows(y, y + last);
+  if (x >= 0 && y >= 0 && x + 8 <= ScreenWidth && y + last < ScreenHeight) {
+    for (int r = 0; r <= last; ++r) {
+      uint8_t* out = &Screen[y + r][x];
+      uint64_t word;
+      std::memcpy(&word, out, 8);
+      word = (word & ~block.Mask[r]) | block.Pixels[r];
+      std::memcpy(out, &word, 8);
+    }
+    return;
+  }
+  for (int r = 0; r <= last; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      if ((block.Mask[r] >> (8 * c)) & 0xFF) Plot(x + c, y + r, (block.Pixels[r] >> (8 * c)) & 15);
+    }
+  }
+}
+
+// What a capture puts back.
+static struct {
+  int x, y;
+  uint8_t pixels[8][8];
+  uint32_t drawCount;
+  uint32_t rowDrawCount[8];
+  int colour, pattern, fill;
+} capture;
+
+// Where no drawing reaches: every colour number drawn is below 16.
+constexpr uint8_t Unpainted = 0xFF;
+
+void BeginBlockCapture(int x, int y) {
+  capture.x = x;
+  capture.y = y;
+  capture.drawCount = DrawCount;
+  capture.colour = drawColour;
+  capture.pattern = fillPattern;
+  capture.fill = fillColour;
+  for (int r = 0; r < 8; ++r) {
+    const int row = y + r;
+    if (row < 0 || row >= ScreenHeight) continue;
+    capture.rowDrawCount[r] = RowDrawCount[row];
+    for (int c = 0; c < 8; ++c) {
+      const int column = x + c;
+      if (column < 0 || column >= ScreenWidth) continue;
+      capture.pixels[r][c] = Screen[row][column];
+      Screen[row][column] = Unpainted;
+    }
+  }
+  colourSet = false;
+  fillSet = false;
+}
+
+PixelBlock EndBlockCapture() {
+  PixelBlock block{};
+  block.Colour = colourSet ? drawColour : -1;
+  block.FillPattern = fillSet ? fillPattern : -1;
+  block.FillColour = fillSet ? fillColour : -1;
+  for (int r = 0; r < 8; ++r) {
+    const int row = capture.y + r;
+    if (row < 0 || row >= ScreenHeight) continue;
+    for (int c = 0; c < 8; ++c) {
+      const int column = capture.x + c;
+      if (column < 0 || column >= ScreenWidth) continue;
+      const uint8_t pixel = Screen[row][column];
+      if (pixel != Unpainted) {
+        block.Pixels[r] |= uint64_t{pixel} << (8 * c);
+        block.Mask[r] |= uint64_t{0xFF} << (8 * c);
+      }
+      Screen[row][column] = capture.pixels[r][c];
+    }
+    RowDrawCount[row] = capture.rowDrawCount[r];
+  }
+  DrawCount = capture.drawCount;
+  drawColour = capture.colour;
+  fillPattern = capture.pattern;
+  fillColour = capture.fill;
+  return block;
 }
 
 // Error codes of the graphics driver interface.

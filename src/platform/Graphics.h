@@ -46,6 +46,27 @@ void DrawConsoleGlyph(int x, int y, uint8_t ch, int fg, int bg);
 // The screen to colour 0, drawing state to colour 15 and solid fill 15.
 void ClearScreen();
 
+// An 8x8 block of pixels: per row a word of eight colour numbers (the leftmost pixel in
+// the low byte) and a mask word whose 0xFF bytes mark the pixels the block paints (the
+// colour bytes elsewhere are 0). Colour and the fill fields are the drawing state that
+// the drawing it was taken from leaves behind, -1 where it left that part unchanged.
+struct PixelBlock {
+  uint64_t Pixels[8];
+  uint64_t Mask[8];
+  int Colour;
+  int FillPattern;
+  int FillColour;
+};
+// Paints the masked pixels of block with its top-left at (x, y), as one drawing
+// operation; the block's drawing state is not applied.
+void DrawPixelBlock(int x, int y, const PixelBlock& block);
+// Drawing that leaves no trace: between the two calls, operations draw as usual, and
+// EndBlockCapture returns what they painted into the 8x8 block at (x, y) and the drawing
+// state they set, then puts the block's pixels, the drawing state, DrawCount and the row
+// marks back as they were. Drawing outside the block is not undone.
+void BeginBlockCapture(int x, int y);
+PixelBlock EndBlockCapture();
+
 // The graphics driver interface the start-up code uses.
 constexpr int VgaDriver = 9;
 constexpr int VgaHighMode = 2;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "EditorState.h"
 #include "ScreenChecks.h"
 #include "display/Glyphs.h"
+#include "gamedata/Defines.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -157,6 +160,53 @@ TEST(DrawCell, SamplesOutsideTheGridFollowTheSameRules) {
   EXPECT_TRUE(AreaIs(34, 468, 40, 474, 10));
   DrawCell(-2, -2, "f010");  // entirely off screen: clipped, no fault
   EXPECT_EQ(PixelAt(0, 0), 0);
+}
+
+// The cell at (x, y) over a background, drawn one way, then the drawing state made
+// visible: a text in the drawing colour and a bar in the fill, away from the cell.
+std::vector<uint8_t> ScreenAfter(int x, int y, void (*draw)(int x, int y)) {
+  ResetEditorState();
+  const int ox = GridLeft + CellSize * x, oy = GridTop + CellSize * y;
+  SetFill(SolidFill, Background);
+  Bar(ox - 1, oy - 1, ox + 8, oy + 8);
+  SetColour(3);
+  SetFill(InterleaveFill, 11);
+  draw(x, y);
+  OutTextXY(500, 10, "A");
+  Bar(500, 20, 520, 30);
+  return std::vector<uint8_t>(&Screen[0][0], &Screen[0][0] + sizeof Screen);
+}
+
+TEST(GlyphCache, BlocksPaintWhatDrawCellPaintsAndLeaveTheSameState) {
+  std::vector<std::string> codes;
+  for (const GlyphCase& c : GlyphCases) codes.push_back(c.code);
+  for (const char* code : {"c92x", "c94x", "592x", "c90W", "c90Wz", "0000x", "e4fo", "e50o"})
+    codes.push_back(code);
+  static std::string code;
+  for (const std::string& each : codes) {
+    code = each;
+    for (int x = CellX; x < CellX + 8; ++x) {
+      for (int y = CellY; y < CellY + 2; ++y) {
+        const auto drawn = ScreenAfter(x, y, [](int x, int y) {
+          DrawCell(static_cast<int16_t>(x), static_cast<int16_t>(y), code);
+        });
+        for (int pass = 0; pass < 2; ++pass) {  // the first fills the cache, the second reads it
+          const auto cached = ScreenAfter(x, y, [](int x, int y) {
+            MapDefines[7].DisplayCode = code;
+            ObjectDefines[9].DisplayCode = code;
+            const PixelBlock& map = MapGlyph(7, x, y);
+            const PixelBlock& object = ObjectGlyph(9, x, y);
+            EXPECT_EQ(std::memcmp(map.Pixels, object.Pixels, sizeof map.Pixels), 0);
+            EXPECT_EQ(std::memcmp(map.Mask, object.Mask, sizeof map.Mask), 0);
+            DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, map);
+            if (map.Colour >= 0) SetColour(map.Colour);
+            if (map.FillPattern >= 0) SetFill(map.FillPattern, map.FillColour);
+          });
+          EXPECT_TRUE(drawn == cached) << "code \"" << code << "\" in cell " << x << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST(HexDigitValue, DigitsLettersAndEverythingElse) {
