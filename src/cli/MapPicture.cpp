@@ -143,6 +143,10 @@ bool WritePng(const std::string& path, const Picture& picture, std::string& erro
     return false;
   }
   png_init_io(png, out);
+  // Pictures of 4-bit colour numbers compress well even at a fast zlib level; rows are
+  // stored unfiltered, as filters rarely help palette pictures.
+  png_set_compression_level(png, 2);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, picture.width, picture.height, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color colours[16];
