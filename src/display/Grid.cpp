@@ -121,8 +121,12 @@ struct StateLeft {
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
 // them (from the glyph cache), put on the screen in one block.
 static void DrawGridCell(int x, int y, bool singleItem, StateLeft& state) {
-  PixelBlock cell{};
-  for (int r = 0; r < CellSize; ++r) cell.Mask[r] = 0x00FFFFFFFFFFFFFF;
+  PixelBlock cell;  // set field by field: a zeroing of the whole struct costs more here
+  for (int r = 0; r < 8; ++r) {
+    cell.Pixels[r] = 0;
+    cell.Mask[r] = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
+  }
+  cell.Colour = cell.FillPattern = cell.FillColour = -1;
   state.FillPattern = SolidFill;
   state.FillColour = 0;
   const int idx = CellIndex(x, y);
