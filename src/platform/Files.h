@@ -25,6 +25,9 @@ std::string FileExtension(const std::string& name);
 
 // Opens an existing file for reading (and writing when write). 0 or errno.
 int OpenExistingFile(DosFile& file, const std::string& name, bool write);
+// Opens size bytes at data as a file for reading; the bytes must outlive the file.
+// Reads and seeks behave as on a file of that size. 0 or errno.
+int OpenMemoryFile(DosFile& file, const void* data, size_t size);
 // Starts a replacement for name (created or replaced later by CommitReplacement).
 // Fails with the system's error when the target exists and may not be written.
 int CreateReplacement(DosFile& file, const std::string& name);
