@@ -1,12 +1,11 @@
-// The session player's script: one command a line, replayed on idle polls.
+// The session player's script: one command a line, replayed on idle polls by the
+// headless backend (Headless.cpp).
 // A line whose first non-blank character is '#' is a comment, and so is the rest of
 // a line from a '#' that follows a blank, except in the text of a `type` command.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/Backend.h"
 
 // A click becomes a move, a press and a release, each taken in before the next, so
 // that the editor sees the button down at rest as it would from a hand on the mouse.
@@ -15,11 +14,13 @@ enum class ScriptAction { Keys, Move, Press, Release, Hold, Free, Screenshot, Du
 struct ScriptCommand {
   ScriptAction action = ScriptAction::Keys;
   int line = 0;
-  std::vector<uint8_t> keys;  // key bytes, extended keys as 0 and the scan code
-  int x = 0, y = 0;           // move
-  uint16_t buttons = 0;       // press; release (0: every button held)
-  uint8_t modifiers = 0;      // hold, free: bits of the first shift-flag byte
-  std::string file;           // screenshot, dump, text
+  // Key bytes as the keyboard gives them under the modifiers held at that line (Ctrl+Z
+  // 26, Alt+Y 0 and 0x15), extended keys as 0 and the scan code.
+  std::vector<uint8_t> keys;
+  int x = 0, y = 0;       // move
+  uint16_t buttons = 0;   // press; release (0: every button held)
+  uint8_t modifiers = 0;  // hold, free: bits of the first shift-flag byte
+  std::string file;       // screenshot, dump, text
 };
 
 extern std::vector<ScriptCommand> SessionScript;
@@ -32,6 +33,3 @@ bool ParseSessionScript(const std::string& text, std::vector<ScriptCommand>& com
                         std::string& error);
 // Reads and checks the whole script; on an error prints it with its line and returns false.
 bool LoadSessionScript(const std::string& path);
-// Called by every poll of the headless backend: applies the next commands when the
-// poll is idle and the previous command has been taken in. No-op without a script.
-void SessionScriptPoll(PollKind kind, bool idle);

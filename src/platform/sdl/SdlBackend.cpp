@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/Backend.h"
+#include "platform/CodePage437.h"
 #include "platform/Console.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
@@ -145,9 +147,10 @@ static bool HandleEvent(const SDL_Event& event) {
       if (swallowText) {
         swallowText = false;
       } else {
-        for (char byte : TextToCp437(event.text.text)) {
-          KeyboardPushByte(static_cast<uint8_t>(byte));
-        }
+        // Characters without a code page 437 key byte are dropped.
+        std::string typed;
+        TypedTextToCp437(event.text.text, typed);
+        for (char byte : typed) KeyboardPushByte(static_cast<uint8_t>(byte));
       }
       return true;
     case SDL_MOUSEMOTION:

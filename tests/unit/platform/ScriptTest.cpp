@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Console.h"
+#include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
 #include "platform/headless/Script.h"
@@ -51,10 +52,58 @@ TEST(SessionScript, ParsesEveryCommand) {
   EXPECT_EQ(commands[9].file, "out.png");
 }
 
+// Held Ctrl and Alt change the bytes a key gives, as the keyboard does: Ctrl with a
+// letter is 1 to 26, Alt with a letter or digit its scan code, and the function and
+// cursor keys their modified scan codes. Shift leaves characters as written.
+TEST(SessionScript, KeysGiveTheKeyboardsBytes) {
+  struct Case {
+    const char* script;
+    std::vector<uint8_t> keys;  // of the last key or type line
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"type \xCE\xB2\xC3\xA9", {0xE1, 0x82}},  // beta and e acute as the window types them
+      {"key \xCE\xB2", {0xE1}},
+      {"hold ctrl\nkey z Z y s d f", {26, 26, 25, 19, 4, 6}},
+      {"hold ctrl\ntype za", {26, 1}},
+      {"hold ctrl\nkey Enter Backspace Esc Space Tab", {10, 127, 27, 32, 9}},
+      {"hold ctrl\nkey F1 F11 Home PgDn", {0, 0x5E, 0, 0x89, 0, 0x77, 0, 0x76}},
+      {"hold alt\nkey y Y x 1 0", {0, 0x15, 0, 0x15, 0, 0x2D, 0, 0x78, 0, 0x81}},
+      {"hold alt\nkey F10 PgDn Esc Space", {0, 0x71, 0, 0xA1, 27, 32}},
+      {"hold shift\nkey a F1 F12 Tab Up", {'a', 0, 0x54, 0, 0x88, 0, 0x0F, 0, ScanUp}},
+      {"hold shift ctrl\nkey z", {26}},
+      {"hold ctrl alt\nkey q", {'q'}},  // both together type characters
+      {"hold ctrl\nfree ctrl\nkey z", {'z'}},
+      {"hold alt\nhold ctrl\nfree alt\nkey c", {3}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseSessionScript(c.script, commands, error)) << c.script << ": " << error;
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().keys, c.keys) << c.script;
+  }
+}
+
+// A combination that gives no key on the keyboard is an error naming its line.
+TEST(SessionScript, RejectsAModifiedKeyThatGivesNothing) {
+  const char* bad[] = {"hold ctrl\nkey 1", "hold ctrl\ntype a;", "hold alt\nkey ;",
+                       "hold alt\nkey Enter", "hold ctrl alt\nkey Enter"};
+  for (const char* script : bad) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(ParseSessionScript(script, commands, error)) << script;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+  }
+}
+
 TEST(SessionScript, RejectsABadLineNamingIt) {
-  const char* bad[] = {
-      "jump 1 2", "key",       "key Foo", "move 1",      "move a b", "click 1 2 thumb",
-      "press",    "hold meta", "dump",    "release now", "type"};
+  const char* bad[] = {"jump 1 2",        "key",       "key Foo",
+                       "move 1",          "move a b",  "click 1 2 thumb",
+                       "press",           "hold meta", "dump",
+                       "release now",     "type",      "type \xE2\x82\xAC",
+                       "key \xE2\x99\xAA"};  // €, and ♪ (character 13)
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -69,6 +118,7 @@ class ScriptRun : public testing::Test {
     char pattern[] = "/tmp/tilerix-script-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
+    GraphicsOn = false;  // the text screen, whatever a test before in this process left
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
