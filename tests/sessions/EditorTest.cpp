@@ -279,6 +279,25 @@ TEST(Editing, QuitQuestionAnsweredWithYesSavesAndEscGoesOn) {
   EXPECT_EQ(Saved(game)[0].map[CellIndex(3, 3)], 2);
 }
 
+// Alt and Ctrl with Y arrive as the keyboard gives them (0 and 0x15; 25), so they do
+// not answer the quit question as Y would: the edit is not saved, and N then quits.
+TEST(Editing, AltOrCtrlWithYDoesNotAnswerTheQuitQuestion) {
+  Game game = MakeGame("modquit", Layout::V11, 10);
+  std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
+  std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
+                       "\nkey q\n"
+                       "hold alt\nkey y Y\nfree alt\n"
+                       "hold ctrl\nkey y\nfree ctrl\n"
+                       "dump question.dump\n"
+                       "key n\n";
+  RunResult run = RunPlayer(game.dir, script);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  Dump question = ReadDump(game.dir / "question.dump");
+  EXPECT_TRUE(
+      TextDrawnAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
+  EXPECT_EQ(ReadBytes(game.dir / "gamemaps.WL1"), data);
+}
+
 TEST(Editing, KeysWithoutACommandChangeNothing) {
   Game game = MakeGame("nokeys", Layout::V11, 10);
   std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
