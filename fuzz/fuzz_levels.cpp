@@ -26,14 +26,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CloseFile(directory);
   if (!read && error != 100 && error != 203) __builtin_trap();
   if (read) {
+    // Every level read unpacks. The levels the directory names no offset for all hold
+    // the same empty planes: the first of them is unpacked, the others compared with it.
     TilePlane plane;
+    const LevelRecord* firstAbsent = nullptr;
     for (int n = 1; n <= LevelCount; ++n) {
+      const LevelRecord& level = LevelTable[n];
       for (int p = 0; p < 3; ++p) {
-        const PlaneBlock& block = LevelTable[n].Planes[p];
+        const PlaneBlock& block = level.Planes[p];
         if (block.Data.size() != block.Length) __builtin_trap();
       }
-      UnpackPlane(LevelTable[n].Planes[0], plane);
-      UnpackPlane(LevelTable[n].Planes[1], plane);
+      const uint8_t* entry = data + 2 + 4 * (n - 1);
+      const uint32_t offset = static_cast<uint32_t>(entry[0] | entry[1] << 8 | entry[2] << 16) |
+                              static_cast<uint32_t>(entry[3]) << 24;
+      if (offset == AbsentLevelOffset || offset == AbsentLevelOffsetAllBits) {
+        if (firstAbsent != nullptr) {
+          for (int p = 0; p < 3; ++p) {
+            if (level.Planes[p].Data != firstAbsent->Planes[p].Data) __builtin_trap();
+          }
+          continue;
+        }
+        firstAbsent = &level;
+      }
+      UnpackPlane(level.Planes[0], plane);
+      UnpackPlane(level.Planes[1], plane);
     }
   }
   return 0;
