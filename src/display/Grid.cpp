@@ -36,6 +36,9 @@ bool AnyDisplayGroup() {
          ShowSupplies;
 }
 
+// The display groups below are the filter keys' own lists. They differ on purpose from
+// the statistics' and the map check's lists (each screen counts what it always counted),
+// so they are not shared.
 static bool IsLevel1Guard(uint16_t v) {
   const unsigned b = v & 0xFF;
   return InRange(b, 108, 133) || InRange(b, 138, 141) || InRange(b, 216, 223) ||

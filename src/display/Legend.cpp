@@ -3,6 +3,8 @@
 // Owns EditMode, the legend positions and LegendRow.
 #include "display/Legend.h"
 
+#include "display/Layout.h"
+
 #include <algorithm>
 #include <string>
 
@@ -35,9 +37,8 @@ static uint16_t ObjectEntry(int i) {
 // to the whole characters that fit in the panel from x: a character reaching past the
 // panel's inner edge would paint over the frame and outlive the panel's clearing.
 static std::string ShiftedName(const std::string& name, int x) {
-  constexpr int panelRight = 634;
   const size_t start = static_cast<size_t>(LegendNameOffset - 1);
-  const size_t fits = static_cast<size_t>((panelRight + 1 - x) / 8);
+  const size_t fits = static_cast<size_t>((LegendArea.x2 + 1 - x) / 8);
   return start < name.size() ? name.substr(start, std::min<size_t>(20, fits)) : std::string();
 }
 
@@ -51,7 +52,7 @@ static int RowColour(uint16_t v, uint16_t left, uint16_t right) {
 void DrawLegend(EditModeKind mode, int16_t top) {
   HidePointer();
   SetFill(SolidFill, 0);
-  Bar(467, 4, 634, 307);
+  Bar(LegendArea.x1, LegendArea.y1, LegendArea.x2, LegendArea.y2);
   for (int r = 0; r < LegendRows; ++r) {
     const int i = top + r;
     const int y = 6 + 14 * r;
@@ -187,7 +188,7 @@ void LegendPointing() {
     }
     DrawLegend(EditMode, LegendTop);
     DrawButtonLines();
-  } while (newRow == LegendRow && MouseState.X >= 464 && !KeyWaiting());
+  } while (newRow == LegendRow && MouseState.X > LegendBox.x1 && !KeyWaiting());
 
   Highlight(0);
   ShowPointer();

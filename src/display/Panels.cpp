@@ -7,6 +7,7 @@
 
 #include "display/Glyphs.h"
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Legend.h"
 #include "editing/CellEditing.h"
 #include "editing/MemoryBuffer.h"
@@ -26,9 +27,13 @@ static std::string RightAligned(int value, size_t width) {
   return digits;
 }
 
-static void BlackBar(int x1, int y1, int x2, int y2) {
+static void BlackBar(const ScreenRect& r) {
   SetFill(SolidFill, 0);
-  Bar(x1, y1, x2, y2);
+  Bar(r.x1, r.y1, r.x2, r.y2);
+}
+
+static void FilledBar(const ScreenRect& r) {
+  Bar(r.x1, r.y1, r.x2, r.y2);
 }
 
 static void Text(int colour, int x, int y, std::string_view text) {
@@ -37,28 +42,22 @@ static void Text(int colour, int x, int y, std::string_view text) {
 }
 
 void DrawFrame(int frameColour) {
-  BlackBar(0, 0, 639, 479);
+  BlackBar(WholeScreen);
   SetFill(SolidFill, frameColour);
-  Bar(0, 0, 458, 458);
-  Bar(463, 0, 639, 312);
-  Bar(463, 312, 639, 331);
-  Bar(463, 331, 639, 350);
-  Bar(463, 350, 639, 369);
+  for (const ScreenRect& box : {MapBox, LegendBox, StatusRow1Box, StatusRow2Box, NameRowBox})
+    FilledBar(box);
   SetFill(SolidFill, 0);
-  Bar(2, 2, 456, 456);
-  Bar(465, 2, 637, 310);
-  Bar(465, 314, 637, 329);
-  Bar(465, 333, 637, 348);
-  Bar(465, 352, 637, 367);
-  Bar(465, 371, 637, 479);
+  for (const ScreenRect& inside : {MapBoxInside, LegendBoxInside, StatusRow1Inside,
+                                   StatusRow2Inside, NameRowInside, LowerRightPanel})
+    FilledBar(inside);
   SetColour(15);
   DrawStatusBar(frameColour);
 }
 
 void DrawStatusBar(int frameColour) {
   HidePointer();
-  BlackBar(465, 314, 637, 329);
-  BlackBar(465, 333, 637, 348);
+  BlackBar(StatusRow1Inside);
+  BlackBar(StatusRow2Inside);
 
   Text(15, 469, 319, "LV:");
   Text(14, 486, 319, std::string(" ").append(RightAligned(CurrentLevel, 2)));
@@ -109,7 +108,7 @@ void DrawStatusBar(int frameColour) {
 }
 
 void DrawLevelName() {
-  BlackBar(465, 352, 637, 367);
+  BlackBar(NameRowInside);
   Text(15, 469, 357, "Name:");
   std::string name;
   if (CurrentLevel >= 1 && CurrentLevel <= MaxLevels)
@@ -118,7 +117,7 @@ void DrawLevelName() {
 }
 
 void DrawButtonLines() {
-  BlackBar(0, 460, 462, 479);
+  BlackBar(StatusLine);
   if (EditMode == EditModeKind::LVL) return;
   Text(11, 0, 461, "LMB: ");
   Text(12, 0, 470, "RMB: ");
@@ -142,17 +141,17 @@ static int LegendItemNumber(int index) {
 }
 
 void ShowLegendItemNumber(int index) {
-  BlackBar(252, 460, 461, 479);
+  BlackBar(MessageArea);
   Text(7, 255, 463, "Legend Item Number: [" + RightAligned(LegendItemNumber(index), 3) + "]");
 }
 
 void ShowVersionLine() {
-  BlackBar(252, 460, 461, 479);
+  BlackBar(MessageArea);
   Text(12, 252, 460, std::string("VKTTilerix V:") + VersionText);
 }
 
 void ShowMouseMapXY(int x, int y) {
-  BlackBar(468, 470, 639, 479);
+  BlackBar(MousePositionLine);
   Text(15, 468, 470, "Mouse MapXY:");
   Text(15, 564, 470, " [");
   Text(10, 580, 470, RightAligned(x, 2));

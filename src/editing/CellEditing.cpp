@@ -7,6 +7,7 @@
 
 #include "display/Glyphs.h"
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "gamedata/Defines.h"
@@ -20,13 +21,11 @@ uint16_t LeftObjValue = 0;
 uint16_t RightObjValue = 0;
 CellPosition LastShownCell;
 
-constexpr int16_t MapAreaLeft = 6, MapAreaTop = 6, MapAreaRight = 453, MapAreaBottom = 453;
-
 // The cell EditCell works on: the one computed last from a pointer position.
 static CellPosition CurrentCell;
 
 static bool InMapArea(int16_t x, int16_t y) {
-  return PointInRect(MapAreaLeft, MapAreaTop, MapAreaRight, MapAreaBottom, x, y);
+  return PointerIn(MapArea, x, y);
 }
 
 static void PollMouse() {
@@ -55,9 +54,9 @@ static void DrawItemLine() {
   const int index = CellIndex(CurrentCell.X, CurrentCell.Y);
   SetColour(7);
   SetFill(SolidFill, 0);
-  Bar(252, 460, 458, 479);
-  OutTextXY(252, 461, "MAP: " + MapItemName(MapPlane[index]).substr(0, 21));
-  OutTextXY(252, 471, "OBJ: " + ObjectItemName(ObjectPlane[index]).substr(0, 21));
+  Bar(ItemLines.x1, ItemLines.y1, ItemLines.x2, ItemLines.y2);
+  OutTextXY(ItemLines.x1, 461, "MAP: " + MapItemName(MapPlane[index]).substr(0, 21));
+  OutTextXY(ItemLines.x1, 471, "OBJ: " + ObjectItemName(ObjectPlane[index]).substr(0, 21));
   ShowMouseMapXY(CurrentCell.X, CurrentCell.Y);
   LastShownCell = CurrentCell;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Panels.h"
 #include "editing/MemoryBuffer.h"
 #include "editing/TextEntry.h"
@@ -36,13 +37,13 @@ static void BytesToPlane(const PlaneBytesBlock& bytes, TilePlane& plane) {
 
 static void ClearPromptArea() {
   SetFill(SolidFill, 0);
-  Bar(180, 460, 461, 479);
+  Bar(PromptArea.x1, PromptArea.y1, PromptArea.x2, PromptArea.y2);
 }
 
 static void ShowPromptTitle(const char* title) {
   ClearPromptArea();
   SetColour(13);
-  OutTextXY(180, 460, title);
+  OutTextXY(PromptArea.x1, PromptArea.y1, title);
 }
 
 // The pause after a floor-file message: any key, an extended key read whole.

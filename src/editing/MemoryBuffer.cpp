@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
 #include "platform/Graphics.h"
-#include "reports/MapCheck.h"
 #include "reports/Statistics.h"
 #include "ui/Input.h"
 
@@ -51,14 +51,14 @@ void TransferLevel() {
 
 static void ClearPromptArea() {
   SetFill(SolidFill, 0);
-  Bar(180, 460, 461, 479);
+  Bar(PromptArea.x1, PromptArea.y1, PromptArea.x2, PromptArea.y2);
 }
 
 // Shows question on the status line; true when it was answered with Y or y.
 static bool AskClearQuestion(const char* question) {
   ClearPromptArea();
   SetColour(13);
-  OutTextXY(180, 460, question);
+  OutTextXY(PromptArea.x1, PromptArea.y1, question);
   const uint8_t answer = WaitYesNoEsc();
   return answer == 'Y' || answer == 'y';
 }

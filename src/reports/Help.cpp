@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "editing/MemoryBuffer.h"
 #include "platform/Graphics.h"
 #include "reports/MapCheck.h"
@@ -125,7 +126,7 @@ constexpr HelpText HelpTexts[] = {
 
 void ShowHelpScreen() {
   SetFill(SolidFill, 0);
-  Bar(6, 6, 456, 456);
+  Bar(MapReportArea.x1, MapReportArea.y1, MapReportArea.x2, MapReportArea.y2);
   TextAt(9, 1, Heading, std::string("****** VKT Tilerix Ver: ") + VersionText + " ******");
   for (const HelpText& t : HelpTexts) {
     const int16_t colour = t.colour == BufferColour ? (BufferFull ? 14 : 11) : t.colour;

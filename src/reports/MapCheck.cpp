@@ -4,6 +4,7 @@
 #include "reports/MapCheck.h"
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "platform/Graphics.h"
 #include "ui/Input.h"
 #include "ui/TextScreens.h"
@@ -19,6 +20,9 @@ bool MapCheckResults::Passed() const {
          EnemyCount < EnemyLimit;
 }
 
+// The map check's own enemy and sprite lists: they differ on purpose from the statistics'
+// and the display groups' lists (each screen counts what it always counted), so they are
+// not shared.
 static bool IsEnemy(int low, int value) {
   return In(low, 108, 133) || In(low, 138, 169) || In(low, 174, 205) || In(low, 210, 227) ||
          In(low, 234, 241) || In(value, 252, 283);
@@ -76,7 +80,7 @@ static void ResultRow(int16_t row, const char* label, bool pass, const char* pas
 
 void MapCheck() {
   SetFill(SolidFill, 0);
-  Bar(6, 6, 456, 456);
+  Bar(MapReportArea.x1, MapReportArea.y1, MapReportArea.x2, MapReportArea.y2);
   TextAt(9, 1, 14, std::string("****** VKT Tilerix Ver: ") + VersionText + " ******");
   const MapCheckResults r = CheckLevel(MapPlane, ObjectPlane);
   TextAt(22, 3, 10, "Map Check Report");

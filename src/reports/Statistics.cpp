@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "gamedata/Detection.h"
 #include "platform/Graphics.h"
 
@@ -18,6 +19,8 @@ static bool In(int v, int lo, int hi) {
   return v >= lo && v <= hi;
 }
 
+// The statistics' own class lists: they differ on purpose from the display groups and the
+// map check's enemy list (each screen counts what it always counted), so they are not shared.
 static bool IsLevel1Guard(int low, int value) {
   return In(low, 108, 124) || In(low, 126, 133) || In(low, 138, 141) || In(low, 216, 223) ||
          In(value, 260, 263) || In(value, 272, 275);
@@ -102,7 +105,7 @@ void ShowStatistics() {
   const bool tooManyEnemies = total >= EnemyLimit;
   SetColour(15);
   SetFill(SolidFill, 0);
-  Bar(459, 370, 639, 479);
+  Bar(StatisticsArea.x1, StatisticsArea.y1, StatisticsArea.x2, StatisticsArea.y2);
 
   DrawAt(468, 376, 15, "Enemies Total : ");
   DrawAt(596, 376, tooManyEnemies ? 12 : 15, Count4(total));

@@ -4,6 +4,7 @@
 #include "shell/EditorLoop.h"
 
 #include "display/Grid.h"
+#include "display/Layout.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
@@ -22,9 +23,9 @@
 
 bool QuitRequested = false;
 
-static void FillBlack(int x1, int y1, int x2, int y2) {
+static void FillBlack(const ScreenRect& r) {
   SetFill(SolidFill, 0);
-  Bar(x1, y1, x2, y2);
+  Bar(r.x1, r.y1, r.x2, r.y2);
 }
 
 static void SaveAndQuit() {
@@ -34,7 +35,7 @@ static void SaveAndQuit() {
 }
 
 void AskQuitQuestion() {
-  FillBlack(0, 460, 462, 479);
+  FillBlack(StatusLine);
   SetColour(14);
   OutTextXY(0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor");
   switch (WaitYesNoEsc()) {
@@ -195,7 +196,7 @@ static void ToggleBoxOperation(int box) {
 }
 
 static void EndSingleItemScreen() {
-  FillBlack(252, 460, 461, 479);
+  FillBlack(MessageArea);
   SetColour(12);
   OutTextXY(252, 460, "Press Esc to Exit Screen");
   WaitForEsc();
@@ -221,18 +222,18 @@ void EventLoop() {
     PrevPointerX = PointerX;
     PrevPointerY = PointerY;
 
-    if (PointInRect(6, 6, 453, 453, PointerX, PointerY)) {
+    if (PointerIn(MapArea, PointerX, PointerY)) {
       TrackMapArea();
       PointerX = MouseState.X;
       PointerY = MouseState.Y;
     } else {
       HidePointer();
-      FillBlack(252, 460, 458, 479);
-      FillBlack(468, 470, 639, 479);
+      FillBlack(ItemLines);
+      FillBlack(MousePositionLine);
       ShowPointer();
     }
 
-    if (PointInRect(514, 312, 548, 331, PointerX, PointerY) && LeftOrRightOnly()) {
+    if (PointerIn(ModeBox, PointerX, PointerY) && LeftOrRightOnly()) {
       HidePointer();
       if (EditMode == EditModeKind::LVL) {
         LevelChangePending = true;
@@ -241,13 +242,13 @@ void EventLoop() {
       ToggleEditMode();
       ShowPointer();
     }
-    if (PointInRect(549, 312, 573, 331, PointerX, PointerY) && LeftOrRightOnly())
+    if (PointerIn(UpBox, PointerX, PointerY) && LeftOrRightOnly())
       ScrollLegendUp(MouseState.Buttons == 1);
-    if (PointInRect(575, 312, 637, 331, PointerX, PointerY) && LeftOrRightOnly())
+    if (PointerIn(DownBox, PointerX, PointerY) && LeftOrRightOnly())
       ScrollLegendDown(MouseState.Buttons == 1);
     if (LeftOrRightOnly()) {
-      for (int box = 0; box < 12; box++) {
-        if (PointInRect(467 + 12 * box, 333, 476 + 12 * box, 348, PointerX, PointerY)) {
+      for (int box = 0; box < ToggleBoxCount; box++) {
+        if (PointerIn(ToggleBox(box), PointerX, PointerY)) {
           // One press acts once, as the mode and scroll boxes do: act on the release.
           WaitButtonsReleased();
           ToggleBoxOperation(box);
@@ -255,7 +256,7 @@ void EventLoop() {
       }
     }
     if (MouseState.Buttons == 4) ToggleEditMode();
-    if (PointInRect(467, 4, 634, 307, PointerX, PointerY)) LegendPointing();
+    if (PointerIn(LegendArea, PointerX, PointerY)) LegendPointing();
 
     // A level picked in the list (or the mode box in LVL mode) has packed the planes in
     // memory already, and after a pick CurrentLevel names the new level: a key acted on

@@ -10,6 +10,15 @@ using namespace session;
 
 namespace {
 
+// "t3.dump" and the like, built by appending: GCC 12 warns falsely (-Wrestrict) about
+// operator+ on a temporary string here in Release builds.
+std::string NumberedDump(const char* prefix, size_t i) {
+  std::string name = prefix;
+  name += std::to_string(i);
+  name += ".dump";
+  return name;
+}
+
 struct Screen {
   fs::path dir;
   RunResult run;
@@ -120,8 +129,7 @@ TEST(Screen, ToggleKeysLightTheirLetters) {
   Screen s = RunOn("toggles", script);
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   for (size_t i = 0; i < std::size(cases); i++)
-    EXPECT_EQ(LitLetters(s.Get("t" + std::to_string(i) + ".dump")), cases[i].lit)
-        << "keys " << cases[i].keys;
+    EXPECT_EQ(LitLetters(s.Get(NumberedDump("t", i))), cases[i].lit) << "keys " << cases[i].keys;
 }
 
 TEST(Screen, FloorCodesAndObjectsFollowTheirToggles) {
@@ -163,7 +171,7 @@ TEST(Screen, LegendScrollsShiftsAndKeepsPositionsAcrossModes) {
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   for (size_t i = 0; i < std::size(cases); i++) {
     SCOPED_TRACE("after " + cases[i].keys);
-    Dump d = s.Get("l" + std::to_string(i) + ".dump");
+    Dump d = s.Get(NumberedDump("l", i));
     EXPECT_TRUE(TextDrawnAt(d, 482, 6, cases[i].row0, cases[i].colour));
     EXPECT_EQ(d.Count(468, 6, 474, 12, cases[i].sample), 49);
   }

@@ -1,17 +1,25 @@
 // The define files we ship: every line in the fixed columns the loader reads, a drawing
-// code the glyph renderer understands, and a name for every tile value each game uses.
+// code the glyph renderer understands, a name for every tile value each game uses and
+// every value the released levels hold, and names that stay apart where they are cut.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "GameFiles.h"
 #include "WorkingDirectory.h"
+#include "gamedata/Codecs.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
+#include "gamedata/Levels.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,19 +31,26 @@ using Values = std::vector<Range>;
 // What the games give meaning to. Map plane: walls below 90 (Wolfenstein 3D has textures
 // for 1-49, Spear of Destiny for 1-63), doors 90-101, the ambush floor 106 and the floor
 // codes 107-143. Object plane: starts, static objects, turning points, pushwall, exit and
-// every actor the level loader spawns.
+// every actor the level loader spawns. The loader takes 23-74 as static objects in both
+// games; Wolfenstein 3D's own table ends at 71 (72 is its end marker, 73 and 74 lie past
+// it), but a level can hold those values all the same, so they are named too.
 const Values WolfMap{{1, 49}, {90, 101}, {106, 143}};
 const Values SpearMap{{1, 63}, {90, 101}, {106, 143}};
 const Values Actors{{108, 123}, {124, 124}, {126, 141}, {144, 159}, {162, 177},
                     {180, 195}, {198, 213}, {216, 223}, {234, 241}, {252, 259}};
-const Values WolfObjects{{19, 22},   {23, 71},   {90, 97},   {98, 99},  {160, 160},
+const Values WolfObjects{{19, 22},   {23, 74},   {90, 97},   {98, 99},  {160, 160},
                          {178, 179}, {196, 197}, {214, 215}, {224, 227}};
 const Values SpearObjects{{19, 22},   {23, 74},   {90, 97},   {98, 99},
                           {106, 107}, {125, 125}, {142, 143}, {161, 161}};
-// Values that spawn nothing in one game but something in the other (or crash the game)
-// must not appear as items of that game.
-const Values WolfUnused{{72, 74}, {106, 107}, {125, 125}, {142, 143}, {161, 161}};
+// Values that spawn nothing in one game but something in the other must not appear as
+// items of that game.
+const Values WolfUnused{{106, 107}, {125, 125}, {142, 143}, {161, 161}};
 const Values SpearUnused{{160, 160}, {178, 179}, {196, 197}, {214, 215}, {224, 227}};
+
+// The narrowest field a name is shown in: the legend's 19 characters (from x 482 to the
+// panel's inner edge at 634, 8 pixels a character). The item line shows 21, the button
+// lines 23, so names that differ within 19 characters differ everywhere.
+constexpr size_t LegendNameWidth = 19;
 
 struct DefineSet {
   const char* folder;
@@ -44,6 +59,49 @@ struct DefineSet {
 };
 const DefineSet Sets[] = {{"wl1", "wl1", false}, {"wl3", "wl3", false}, {"wl6", "wl6", false},
                           {"sod", "sod", true},  {"sdm", "sdm", true},  {"v10", "def", false}};
+
+// The values the levels of a released game set hold, plane by plane, read with the
+// editor's own reader from a copy of the set; empty when the set is not there.
+struct UsedValues {
+  std::set<int> map, object;
+};
+
+UsedValues ReadUsedValues(const std::string& folder) {
+  UsedValues used;
+  const fs::path source = fs::path(TILERIX_GAMEDATA_DIR) / folder;
+  if (!fs::is_directory(source)) return used;
+  const std::string dir = MakeTempDirectory("tilerix-used");
+  for (const auto& entry : fs::directory_iterator(source)) {
+    const fs::path copy = fs::path(dir) / entry.path().filename();
+    fs::copy_file(entry.path(), copy);
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  {
+    WorkingDirectory here(dir);
+    if (!FindGameFiles()) {
+      ADD_FAILURE() << folder << ": no game files found";
+      return used;
+    }
+    ReadLevels();
+    for (int n = 1; n <= LevelCount; ++n) {
+      TilePlane plane;
+      UnpackPlane(LevelTable[n].Planes[0], plane);
+      used.map.insert(plane.begin(), plane.end());
+      UnpackPlane(LevelTable[n].Planes[1], plane);
+      used.object.insert(plane.begin(), plane.end());
+    }
+  }
+  RemoveDirectoryTree(dir);
+  return used;
+}
+
+// The shareware episode stands for every Wolfenstein 3D set, the demo for Spear of
+// Destiny: their levels are levels of the full games.
+const UsedValues& ReleasedValues(bool spear) {
+  static const UsedValues wolf = ReadUsedValues("wl1-v14");
+  static const UsedValues sod = ReadUsedValues("sdm-v10");
+  return spear ? sod : wolf;
+}
 
 std::string Folder(const DefineSet& set) {
   return std::string(TILERIX_DEFINES_DIR) + "/" + set.folder;
@@ -83,7 +141,7 @@ int CheckLines(const std::string& path, int valueCount) {
     EXPECT_EQ(line[4], ' ');
     EXPECT_EQ(line[9], ' ');
     const std::string name = line.substr(10);
-    EXPECT_LE(name.size(), 30u);
+    EXPECT_LE(name.size(), LegendNameWidth) << "cut in the legend";
     EXPECT_NE(name.front(), ' ');
     EXPECT_NE(name.back(), ' ');
     const int value = std::stoi(line.substr(0, 4), nullptr, 16);
@@ -149,6 +207,36 @@ TEST(ShippedDefines, EveryValueTheGameUsesIsNamed) {
     for (const Range& r : set.spear ? SpearUnused : WolfUnused)
       for (int v = r.first; v <= r.last; ++v)
         EXPECT_FALSE(Named(ObjectItemName(v))) << "object " << v << " " << ObjectItemName(v);
+  }
+}
+
+TEST(ShippedDefines, EveryValueOfTheReleasedLevelsIsNamed) {
+  if (ReleasedValues(false).map.empty() && ReleasedValues(true).map.empty())
+    GTEST_SKIP() << "the released game sets are not in " << TILERIX_GAMEDATA_DIR;
+  for (const DefineSet& set : Sets) {
+    SCOPED_TRACE(set.folder);
+    Load(set);
+    const UsedValues& used = ReleasedValues(set.spear);
+    for (const int v : used.map) EXPECT_TRUE(Named(MapItemName(v))) << "map " << v;
+    for (const int v : used.object) EXPECT_TRUE(Named(ObjectItemName(v))) << "object " << v;
+  }
+}
+
+TEST(ShippedDefines, NamesDifferWhereTheLegendCutsThem) {
+  for (const DefineSet& set : Sets) {
+    SCOPED_TRACE(set.folder);
+    Load(set);
+    for (const bool map : {true, false}) {
+      std::map<std::string, int> shown;
+      const int count = map ? MapLegendCount : ObjectLegendCount;
+      for (int i = 0; i <= count; ++i) {
+        const int v = map ? MapLegendList[i] : ObjectLegendList[i];
+        const std::string name = map ? MapItemName(v) : ObjectItemName(v);
+        const auto [at, fresh] = shown.emplace(name.substr(0, LegendNameWidth), v);
+        EXPECT_TRUE(fresh || at->second == v) << (map ? "map " : "object ") << at->second << " and "
+                                              << v << " both show \"" << at->first << "\"";
+      }
+    }
   }
 }
 
