@@ -286,8 +286,12 @@ TEST(Editing, AltOrCtrlWithYDoesNotAnswerTheQuitQuestion) {
   std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
   std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
                        "\nkey q\n"
-                       "hold alt\nkey y Y\nfree alt\n"
-                       "hold ctrl\nkey y\nfree ctrl\n"
+                       "hold alt\n"
+                       "key y Y\n"
+                       "free alt\n"
+                       "hold ctrl\n"
+                       "key y\n"
+                       "free ctrl\n"
                        "dump question.dump\n"
                        "key n\n";
   RunResult run = RunPlayer(game.dir, script);

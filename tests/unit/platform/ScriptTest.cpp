@@ -64,17 +64,31 @@ TEST(SessionScript, KeysGiveTheKeyboardsBytes) {
   const Case cases[] = {
       {"type \xCE\xB2\xC3\xA9", {0xE1, 0x82}},  // beta and e acute as the window types them
       {"key \xCE\xB2", {0xE1}},
-      {"hold ctrl\nkey z Z y s d f", {26, 26, 25, 19, 4, 6}},
-      {"hold ctrl\ntype za", {26, 1}},
-      {"hold ctrl\nkey Enter Backspace Esc Space Tab", {10, 127, 27, 32, 9}},
-      {"hold ctrl\nkey F1 F11 Home PgDn", {0, 0x5E, 0, 0x89, 0, 0x77, 0, 0x76}},
-      {"hold alt\nkey y Y x 1 0", {0, 0x15, 0, 0x15, 0, 0x2D, 0, 0x78, 0, 0x81}},
-      {"hold alt\nkey F10 PgDn Esc Space", {0, 0x71, 0, 0xA1, 27, 32}},
-      {"hold shift\nkey a F1 F12 Tab Up", {'a', 0, 0x54, 0, 0x88, 0, 0x0F, 0, ScanUp}},
-      {"hold shift ctrl\nkey z", {26}},
-      {"hold ctrl alt\nkey q", {'q'}},  // both together type characters
-      {"hold ctrl\nfree ctrl\nkey z", {'z'}},
-      {"hold alt\nhold ctrl\nfree alt\nkey c", {3}},
+      {"hold ctrl\n"
+       "key z Z y s d f", {26, 26, 25, 19, 4, 6}},
+      {"hold ctrl\n"
+       "type za", {26, 1}},
+      {"hold ctrl\n"
+       "key Enter Backspace Esc Space Tab", {10, 127, 27, 32, 9}},
+      {"hold ctrl\n"
+       "key F1 F11 Home PgDn", {0, 0x5E, 0, 0x89, 0, 0x77, 0, 0x76}},
+      {"hold alt\n"
+       "key y Y x 1 0", {0, 0x15, 0, 0x15, 0, 0x2D, 0, 0x78, 0, 0x81}},
+      {"hold alt\n"
+       "key F10 PgDn Esc Space", {0, 0x71, 0, 0xA1, 27, 32}},
+      {"hold shift\n"
+       "key a F1 F12 Tab Up", {'a', 0, 0x54, 0, 0x88, 0, 0x0F, 0, ScanUp}},
+      {"hold shift ctrl\n"
+       "key z", {26}},
+      {"hold ctrl alt\n"
+       "key q", {'q'}},  // both together type characters
+      {"hold ctrl\n"
+       "free ctrl\n"
+       "key z", {'z'}},
+      {"hold alt\n"
+       "hold ctrl\n"
+       "free alt\n"
+       "key c", {3}},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -88,8 +102,20 @@ TEST(SessionScript, KeysGiveTheKeyboardsBytes) {
 
 // A combination that gives no key on the keyboard is an error naming its line.
 TEST(SessionScript, RejectsAModifiedKeyThatGivesNothing) {
-  const char* bad[] = {"hold ctrl\nkey 1", "hold ctrl\ntype a;", "hold alt\nkey ;",
-                       "hold alt\nkey Enter", "hold ctrl alt\nkey Enter"};
+  // clang-format off
+  const char* bad[] = {
+      "hold ctrl\n"
+      "key 1",
+      "hold ctrl\n"
+      "type a;",
+      "hold alt\n"
+      "key ;",
+      "hold alt\n"
+      "key Enter",
+      "hold ctrl alt\n"
+      "key Enter",
+  };
+  // clang-format on
   for (const char* script : bad) {
     std::vector<ScriptCommand> commands;
     std::string error;
