@@ -31,7 +31,7 @@ struct Game {
 Game MakeGame(const std::string& tag, std::vector<FixtureLevel> levels = {}) {
   if (levels.empty())
     for (int n = 0; n < 10; n++) levels.push_back(Distinct(n));
-  Game game{MakeTempDir(tag), levels};
+  Game game{MakeTestDirectory(tag), levels};
   WriteGame(game.dir, Layout::V11, ".WL1", levels);
   WriteFixtureDefines(game.dir, "mapdata.WL1", "objdata.WL1", 64, 64);
   return game;
@@ -85,7 +85,7 @@ TEST(Commands, BufferMarkFollowsMemorizeAndTransfer) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   std::string block(1, static_cast<char>(219));
   EXPECT_EQ(ReadDump(game.dir / "none.dump").Count(625, 338, 632, 345, 0), 64);
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "full.dump"), 625, 338, block, 12));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "full.dump"), 625, 338, block, 12));
   EXPECT_EQ(ReadDump(game.dir / "used.dump").Count(625, 338, 632, 345, 0), 64);
 }
 
@@ -131,9 +131,9 @@ TEST(Commands, FloorFileWrittenReadAndTransferredReproducesTheLevel) {
                           "key PgUp\nkey F3\ntype LVL1\nkey Enter\ndump read.dump\nkey Enter\n"
                           "key F8\nkey F12\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "written.dump"), 6, 56, "Floor file written.", 15));
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "read.dump"), 6, 56,
-                          "Floor file read.  Use \"E\" or \"T\" command to insert.", 15));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "written.dump"), 6, 56, "Floor file written.", 15));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "read.dump"), 6, 56,
+                     "Floor file read.  Use \"E\" or \"T\" command to insert.", 15));
   std::vector<uint8_t> floor = ReadBytes(game.dir / "lvl1.FLR");
   ASSERT_EQ(floor.size(), 16384u);
   EXPECT_EQ(floor[2 * CellIndex(32, 32)], 108);
@@ -148,13 +148,16 @@ TEST(Commands, FailedFloorFileReadsLeaveTheBufferAsItWas) {
     Game game = MakeGame("badfloor");
     std::ofstream(game.dir / "SHORT.FLR") << std::string(9000, '\x07');
     // Level 1 is memorized; the failed read must leave it in the buffer for F8.
-    RunResult run = RunGame(game, "key F6\nkey PgUp\nkey F3\ntype " + name +
-                                      "\nkey Enter\ndump error.dump\nkey Enter\nkey F8\nkey PgUp\n"
-                                      "key F3\ntype " +
-                                      name + "\nkey Enter\nkey Enter\nkey F7\nkey F12\n");
+    // clang-format off
+    RunResult run = RunGame(game,
+        "key F6\nkey PgUp\nkey F3\n"
+        "type " + name + "\n"
+        "key Enter\ndump error.dump\nkey Enter\nkey F8\nkey PgUp\nkey F3\n"
+        "type " + name + "\n"
+        "key Enter\nkey Enter\nkey F7\nkey F12\n");
+    // clang-format on
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(
-        TextDrawnAt(ReadDump(game.dir / "error.dump"), 6, 56, "Error reading floor file.", 15));
+    EXPECT_TRUE(TextAt(ReadDump(game.dir / "error.dump"), 6, 56, "Error reading floor file.", 15));
     std::vector<DecodedLevel> saved = Saved(game);
     EXPECT_EQ(saved[1].map, game.levels[0].map);  // F8 put the memorized level in
     EXPECT_EQ(saved[2].map, game.levels[0].map);  // F7 swapped it in again
@@ -206,6 +209,7 @@ TEST(Commands, FileNameEntryRules) {
 }
 
 TEST(Commands, RenamingALevel) {
+  // clang-format off
   struct Case {
     std::string typed;
     std::string name;  // the saved 16-byte field, zero bytes trimmed
@@ -215,10 +219,10 @@ TEST(Commands, RenamingALevel) {
       {"key Backspace Backspace\ntype X9\nkey Enter\n", "DistinctX9"},
       {"type ZZZZZZZZZZ\nkey Enter\n", "Distinct 1ZZZZZZ"},  // at most 16
       {"type More\nkey Esc\n", "Distinct 1"},
-      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace "
-       "Backspace Backspace\ntype ABORT\nkey Enter\n",
-       "ABORT"},
+      {"key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\n"
+       "type ABORT\nkey Enter\n", "ABORT"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Game game = MakeGame("rename");
@@ -228,7 +232,7 @@ TEST(Commands, RenamingALevel) {
     ASSERT_EQ(saved.size(), 16u);
     EXPECT_EQ(saved.substr(0, c.name.size()), c.name);
     for (size_t i = c.name.size(); i < 16; i++) EXPECT_EQ(saved[i], '\0') << i;
-    EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "named.dump"), 509, 357, c.name, 14));
+    EXPECT_TRUE(TextAt(ReadDump(game.dir / "named.dump"), 509, 357, c.name, 14));
   }
 }
 
@@ -257,15 +261,15 @@ TEST(Commands, StatisticsColoursAtTheLimits) {
     Dump d = ReadDump(game.dir / "stats.dump");
     char number[8];
     std::snprintf(number, sizeof number, "%4d", c.enemies);
-    EXPECT_TRUE(TextDrawnAt(d, 596, 376, number, c.enemyColour));
-    EXPECT_TRUE(TextDrawnAt(d, 476, 398, number, c.enemyColour == 12 ? 12 : 10));
+    EXPECT_TRUE(TextAt(d, 596, 376, number, c.enemyColour));
+    EXPECT_TRUE(TextAt(d, 476, 398, number, c.enemyColour == 12 ? 12 : 10));
     std::snprintf(number, sizeof number, "%4d", c.objects);
-    EXPECT_TRUE(TextDrawnAt(d, 468, 411, std::string("Total Objects : ") + number, c.objectColour));
+    EXPECT_TRUE(TextAt(d, 468, 411, std::string("Total Objects : ") + number, c.objectColour));
     std::snprintf(number, sizeof number, "%4d", c.doors);
-    EXPECT_TRUE(TextDrawnAt(d, 468, 423, std::string("Total Doors   : ") + number, c.doorColour));
+    EXPECT_TRUE(TextAt(d, 468, 423, std::string("Total Doors   : ") + number, c.doorColour));
     // With the level 1 guards group on, their column turns yellow.
     std::snprintf(number, sizeof number, "%4d", c.enemies);
-    EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "group.dump"), 476, 398, number, 14));
+    EXPECT_TRUE(TextAt(ReadDump(game.dir / "group.dump"), 476, 398, number, 14));
   }
 }
 
@@ -286,24 +290,24 @@ TEST(Commands, MapCheckVerdicts) {
                           "dump good.dump\nkey Esc\ndump back.dump\nkey F11\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump e = ReadDump(game.dir / "empty.dump");
-  EXPECT_TRUE(TextDrawnAt(e, TextX(9), TextY(1), "****** VKT Tilerix Ver: 9.0.1-QX ******", 14));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(22), TextY(3), "Map Check Report", 10));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(3), TextY(7), "Enemies        -> ", 11));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(25), TextY(7), "OK - But you have None!", 10));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(25), TextY(10), "Bad or Missing floor codes", 12));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(25), TextY(12), "FAILED - No Start Position", 12));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(25), TextY(13), "FAILED - No Exit from Level", 12));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(3), TextY(16), "FAILED", 12));
-  EXPECT_TRUE(TextDrawnAt(e, TextX(22), TextY(25), "(Hit ESC to exit)", 14));
+  EXPECT_TRUE(TextAt(e, TextX(9), TextY(1), "****** VKT Tilerix Ver: 9.0.1-QX ******", 14));
+  EXPECT_TRUE(TextAt(e, TextX(22), TextY(3), "Map Check Report", 10));
+  EXPECT_TRUE(TextAt(e, TextX(3), TextY(7), "Enemies        -> ", 11));
+  EXPECT_TRUE(TextAt(e, TextX(25), TextY(7), "OK - But you have None!", 10));
+  EXPECT_TRUE(TextAt(e, TextX(25), TextY(10), "Bad or Missing floor codes", 12));
+  EXPECT_TRUE(TextAt(e, TextX(25), TextY(12), "FAILED - No Start Position", 12));
+  EXPECT_TRUE(TextAt(e, TextX(25), TextY(13), "FAILED - No Exit from Level", 12));
+  EXPECT_TRUE(TextAt(e, TextX(3), TextY(16), "FAILED", 12));
+  EXPECT_TRUE(TextAt(e, TextX(22), TextY(25), "(Hit ESC to exit)", 14));
   Dump g = ReadDump(game.dir / "good.dump");
-  EXPECT_TRUE(TextDrawnAt(g, TextX(25), TextY(6), "PASS", 10));
-  EXPECT_TRUE(TextDrawnAt(g, TextX(25), TextY(9), "Level End Percentages will Fail", 12));
-  EXPECT_TRUE(TextDrawnAt(g, TextX(25), TextY(10), "OK", 10));
-  EXPECT_TRUE(TextDrawnAt(g, TextX(25), TextY(12), "PASS", 10));
-  EXPECT_TRUE(TextDrawnAt(g, TextX(3), TextY(16), "PASSED", 10));
-  EXPECT_TRUE(TextDrawnAt(g, TextX(3), TextY(18), "limits.", 7));
+  EXPECT_TRUE(TextAt(g, TextX(25), TextY(6), "PASS", 10));
+  EXPECT_TRUE(TextAt(g, TextX(25), TextY(9), "Level End Percentages will Fail", 12));
+  EXPECT_TRUE(TextAt(g, TextX(25), TextY(10), "OK", 10));
+  EXPECT_TRUE(TextAt(g, TextX(25), TextY(12), "PASS", 10));
+  EXPECT_TRUE(TextAt(g, TextX(3), TextY(16), "PASSED", 10));
+  EXPECT_TRUE(TextAt(g, TextX(3), TextY(18), "limits.", 7));
   // Esc brings the grid back: no report text remains.
-  EXPECT_FALSE(TextDrawnAt(ReadDump(game.dir / "back.dump"), TextX(3), TextY(16), "PASSED", 10));
+  EXPECT_FALSE(TextAt(ReadDump(game.dir / "back.dump"), TextX(3), TextY(16), "PASSED", 10));
 }
 
 TEST(Commands, HelpScreenTextsAndTheMemorizeColour) {
@@ -331,7 +335,7 @@ TEST(Commands, HelpScreenTextsAndTheMemorizeColour) {
       {90, 386, 11, "Clicked on Map Display Only"},
       {160, 436, 14, "(Hit ESC to exit)"},
   };
-  for (const Text& t : texts) EXPECT_TRUE(TextDrawnAt(b, t.x, t.y, t.text, t.colour)) << t.text;
-  EXPECT_TRUE(TextDrawnAt(b, 62, 96, "Memorize Map (M)", 11));
-  EXPECT_TRUE(TextDrawnAt(ReadDump(game.dir / "after.dump"), 62, 96, "Memorize Map (M)", 14));
+  for (const Text& t : texts) EXPECT_TRUE(TextAt(b, t.x, t.y, t.text, t.colour)) << t.text;
+  EXPECT_TRUE(TextAt(b, 62, 96, "Memorize Map (M)", 11));
+  EXPECT_TRUE(TextAt(ReadDump(game.dir / "after.dump"), 62, 96, "Memorize Map (M)", 14));
 }

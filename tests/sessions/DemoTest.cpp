@@ -11,7 +11,7 @@ using namespace session;
 TEST(Demo, EveryLevelOpensWithItsDesignedVerdict) {
   std::string generator = TILERIX_DEMOGEN;
   if (generator.empty()) GTEST_SKIP() << "the demo generator is not built";
-  fs::path dir = MakeTempDir("demo");
+  fs::path dir = MakeTestDirectory("demo");
   ASSERT_EQ(std::system(("'" + generator + "' '" + dir.string() + "' > /dev/null").c_str()), 0);
 
   std::string script = "key Enter\nmove 300 470\n";
@@ -26,13 +26,12 @@ TEST(Demo, EveryLevelOpensWithItsDesignedVerdict) {
     SCOPED_TRACE("level " + std::to_string(level));
     Dump d = ReadDump(dir / ("check" + std::to_string(level) + ".dump"));
     bool fails = level >= 6 && level <= 8;
-    EXPECT_TRUE(
-        TextDrawnAt(d, 7 * 3 + 6, 10 * 16 + 6, fails ? "FAILED" : "PASSED", fails ? 12 : 10));
+    EXPECT_TRUE(TextAt(d, 7 * 3 + 6, 10 * 16 + 6, fails ? "FAILED" : "PASSED", fails ? 12 : 10));
   }
   Dump six = ReadDump(dir / "check6.dump");
-  EXPECT_TRUE(TextDrawnAt(six, 7 * 25 + 6, 10 * 12 + 6, "FAILED - No Start Position", 12));
+  EXPECT_TRUE(TextAt(six, 7 * 25 + 6, 10 * 12 + 6, "FAILED - No Start Position", 12));
   Dump seven = ReadDump(dir / "check7.dump");
-  EXPECT_TRUE(TextDrawnAt(seven, 7 * 25 + 6, 10 * 13 + 6, "FAILED - No Exit from Level", 12));
+  EXPECT_TRUE(TextAt(seven, 7 * 25 + 6, 10 * 13 + 6, "FAILED - No Exit from Level", 12));
   Dump eight = ReadDump(dir / "check8.dump");
-  EXPECT_TRUE(TextDrawnAt(eight, 7 * 25 + 6, 10 * 8 + 6, "FAILED - Too Many Doors on Map ", 12));
+  EXPECT_TRUE(TextAt(eight, 7 * 25 + 6, 10 * 8 + 6, "FAILED - Too Many Doors on Map ", 12));
 }

@@ -28,7 +28,7 @@ struct Screen {
 // A 10-level game (or levelCount) with fixture defines; map value v draws solid colour
 // v % 16, objects draw discs. Level 1: map all 1 with a stripe of 2 in row 10, one object.
 Screen RunOn(const std::string& tag, const std::string& script, int levelCount = 10) {
-  Screen s{MakeTempDir(tag), {}};
+  Screen s{MakeTestDirectory(tag), {}};
   std::vector<FixtureLevel> levels(levelCount);
   for (int i = 0; i < levelCount; i++) {
     levels[i].name = "Level number " + std::to_string(i + 1);
@@ -51,9 +51,9 @@ std::string LitLetters(const Dump& d) {
   std::string out;
   for (int k = 0; k < 12; k++) {
     std::string letter(1, letters[k]);
-    if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 14))
+    if (TextAt(d, 469 + 12 * k, 338, letter, 14))
       out += 'Y';
-    else if (TextDrawnAt(d, 469 + 12 * k, 338, letter, 7))
+    else if (TextAt(d, 469 + 12 * k, 338, letter, 7))
       out += '.';
     else
       out += '?';
@@ -79,23 +79,23 @@ TEST(Screen, FirstEditorScreen) {
   EXPECT_EQ(d.Count(463, 311, 639, 313, 15), 177 * 3);
   EXPECT_EQ(d.Count(513, 312, 514, 331, 15), 40);
   // Status row 1 and the name row.
-  EXPECT_TRUE(TextDrawnAt(d, 469, 319, "LV:", 15));
-  EXPECT_TRUE(TextDrawnAt(d, 486, 319, "  1", 14));
-  EXPECT_TRUE(TextDrawnAt(d, 521, 319, "MAP", 15));
-  EXPECT_TRUE(TextDrawnAt(d, 558, 319, "UP", 7));
-  EXPECT_TRUE(TextDrawnAt(d, 593, 319, "DOWN", 7));
+  EXPECT_TRUE(TextAt(d, 469, 319, "LV:", 15));
+  EXPECT_TRUE(TextAt(d, 486, 319, "  1", 14));
+  EXPECT_TRUE(TextAt(d, 521, 319, "MAP", 15));
+  EXPECT_TRUE(TextAt(d, 558, 319, "UP", 7));
+  EXPECT_TRUE(TextAt(d, 593, 319, "DOWN", 7));
   EXPECT_EQ(LitLetters(d), ".Y..........");
   EXPECT_EQ(d.Count(625, 338, 632, 345, 0), 64);  // no buffer mark
-  EXPECT_TRUE(TextDrawnAt(d, 469, 357, "Name:", 15));
-  EXPECT_TRUE(TextDrawnAt(d, 509, 357, std::string("Level number 1\0\0", 16), 14));
+  EXPECT_TRUE(TextAt(d, 469, 357, "Name:", 15));
+  EXPECT_TRUE(TextAt(d, 509, 357, std::string("Level number 1\0\0", 16), 14));
   // Button lines: both buttons hold value 0.
-  EXPECT_TRUE(TextDrawnAt(d, 0, 461, "LMB: ", 11));
-  EXPECT_TRUE(TextDrawnAt(d, 0, 470, "RMB: ", 12));
-  EXPECT_TRUE(TextDrawnAt(d, 38, 461, " map 0", 7));
-  EXPECT_TRUE(TextDrawnAt(d, 38, 470, " map 0", 7));
+  EXPECT_TRUE(TextAt(d, 0, 461, "LMB: ", 11));
+  EXPECT_TRUE(TextAt(d, 0, 470, "RMB: ", 12));
+  EXPECT_TRUE(TextAt(d, 38, 461, " map 0", 7));
+  EXPECT_TRUE(TextAt(d, 38, 470, " map 0", 7));
   // Legend: row r shows map value r; value 0 is on both buttons (colour 9).
-  EXPECT_TRUE(TextDrawnAt(d, 482, 6, "map 0", 9));
-  EXPECT_TRUE(TextDrawnAt(d, 482, 6 + 14 * 5, "map 5", 15));
+  EXPECT_TRUE(TextAt(d, 482, 6, "map 0", 9));
+  EXPECT_TRUE(TextAt(d, 482, 6 + 14 * 5, "map 5", 15));
   EXPECT_EQ(d.Count(468, 6 + 14 * 5, 474, 12 + 14 * 5, 5), 49);
   EXPECT_EQ(d.Count(468, 6 + 14 * 21, 474, 12 + 14 * 21, 21 % 16), 49);
   // Grid: walls in colour 1, the stripe in 2, the floor code hidden, the object a disc.
@@ -105,8 +105,8 @@ TEST(Screen, FirstEditorScreen) {
   EXPECT_EQ(d.At(6 + 35 + 3, 6 + 35 + 3), 15);  // object 3: disc "3f50", centre colour 15
   EXPECT_EQ(d.At(6 + 35 + 3, 6 + 35), 3);
   // Statistics.
-  EXPECT_TRUE(TextDrawnAt(d, 468, 376, "Enemies Total : ", 15));
-  EXPECT_TRUE(TextDrawnAt(d, 468, 458, "F1 = Help", 5));
+  EXPECT_TRUE(TextAt(d, 468, 376, "Enemies Total : ", 15));
+  EXPECT_TRUE(TextAt(d, 468, 458, "F1 = Help", 5));
 }
 
 TEST(Screen, ToggleKeysLightTheirLetters) {
@@ -122,8 +122,11 @@ TEST(Screen, ToggleKeysLightTheirLetters) {
   std::string script;
   for (size_t i = 0; i < std::size(cases); i++) {
     const std::string& keys = cases[i].keys;
-    script += "key a\n" + (keys.empty() ? "" : "key " + keys + "\n") + "dump t" +
-              std::to_string(i) + ".dump\n";
+    // clang-format off
+    script += "key a\n" +
+              (keys.empty() ? "" : "key " + keys + "\n") +
+              "dump t" + std::to_string(i) + ".dump\n";
+    // clang-format on
     if (std::count(keys.begin(), keys.end(), 'f') % 2) script += "key f\n";  // floor codes off
   }
   Screen s = RunOn("toggles", script);
@@ -172,7 +175,7 @@ TEST(Screen, LegendScrollsShiftsAndKeepsPositionsAcrossModes) {
   for (size_t i = 0; i < std::size(cases); i++) {
     SCOPED_TRACE("after " + cases[i].keys);
     Dump d = s.Get(NumberedDump("l", i));
-    EXPECT_TRUE(TextDrawnAt(d, 482, 6, cases[i].row0, cases[i].colour));
+    EXPECT_TRUE(TextAt(d, 482, 6, cases[i].row0, cases[i].colour));
     EXPECT_EQ(d.Count(468, 6, 474, 12, cases[i].sample), 49);
   }
 }
@@ -182,29 +185,35 @@ TEST(Screen, LevelListOfSixtyLevelsEndsAtLevel39) {
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   Dump list = s.Get("list.dump");
   EXPECT_EQ(list.At(0, 0), 14);  // the level list's yellow frame
-  EXPECT_TRUE(TextDrawnAt(list, 521, 319, "LVL", 14));
-  EXPECT_TRUE(TextDrawnAt(list, 558, 319, "UP", 6));
-  EXPECT_TRUE(TextDrawnAt(list, 468, 6, "Level number 1", 15));
+  EXPECT_TRUE(TextAt(list, 521, 319, "LVL", 14));
+  EXPECT_TRUE(TextAt(list, 558, 319, "UP", 6));
+  EXPECT_TRUE(TextAt(list, 468, 6, "Level number 1", 15));
   Dump end = s.Get("end.dump");
-  EXPECT_TRUE(TextDrawnAt(end, 468, 6, "Level number 39", 15));
-  EXPECT_TRUE(TextDrawnAt(end, 468, 6 + 14 * 21, "Level number 60", 15));
+  EXPECT_TRUE(TextAt(end, 468, 6, "Level number 39", 15));
+  EXPECT_TRUE(TextAt(end, 468, 6 + 14 * 21, "Level number 60", 15));
 }
 
 TEST(Screen, LegendRowsTakeTheColoursOfTheirButtons) {
-  Screen s =
-      RunOn("assign", "click 520 " + Row(3) + "\nmove 300 470\ndump left.dump\n" + "click 520 " +
-                          Row(3) + " right\nmove 300 470\ndump both.dump\n" + "click 520 " +
-                          Row(4) + " right\nmove 520 " + Row(6) + "\ndump split.dump\n");
+  // clang-format off
+  Screen s = RunOn("assign",
+      "click 520 " + Row(3) + "\n"
+      "move 300 470\ndump left.dump\n" +
+      "click 520 " + Row(3) + " right\n"
+      "move 300 470\ndump both.dump\n" +
+      "click 520 " + Row(4) + " right\n"
+      "move 520 " + Row(6) + "\n"
+      "dump split.dump\n");
+  // clang-format on
   ASSERT_EQ(s.run.exitCode, 0) << s.run.out << s.run.err;
   Dump left = s.Get("left.dump");
-  EXPECT_TRUE(TextDrawnAt(left, 482, 6 + 42, "map 3", 11));
-  EXPECT_TRUE(TextDrawnAt(left, 482, 6, "map 0", 12));
-  EXPECT_TRUE(TextDrawnAt(left, 38, 461, " map 3", 7));
+  EXPECT_TRUE(TextAt(left, 482, 6 + 42, "map 3", 11));
+  EXPECT_TRUE(TextAt(left, 482, 6, "map 0", 12));
+  EXPECT_TRUE(TextAt(left, 38, 461, " map 3", 7));
   EXPECT_EQ(left.Count(34, 461, 40, 467, 3), 49);  // the LMB sample
-  EXPECT_TRUE(TextDrawnAt(s.Get("both.dump"), 482, 6 + 42, "map 3", 9));
+  EXPECT_TRUE(TextAt(s.Get("both.dump"), 482, 6 + 42, "map 3", 9));
   Dump split = s.Get("split.dump");
-  EXPECT_TRUE(TextDrawnAt(split, 482, 6 + 42, "map 3", 11));
-  EXPECT_TRUE(TextDrawnAt(split, 482, 6 + 56, "map 4", 12));
+  EXPECT_TRUE(TextAt(split, 482, 6 + 42, "map 3", 11));
+  EXPECT_TRUE(TextAt(split, 482, 6 + 56, "map 4", 12));
   // The pointer rests on row 6: its highlight is a rectangle in colour 10.
   EXPECT_EQ(split.At(465, 14 * 6 + 3), 10);
   EXPECT_EQ(split.At(636, 14 * 6 + 14), 10);

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,167 +11,41 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Font.h"
+#include "Carmack.h"
+#include "GameFiles.h"
 
 namespace session {
 
 static uint16_t TagWord = 0xABCD;
 
-// The directories of a run are removed at its end when every test passed, and kept
-// for a look when one failed.
-static std::vector<fs::path>& MadeDirs() {
-  static std::vector<fs::path> dirs;
-  return dirs;
-}
-namespace {
-struct TempDirCleanup : ::testing::Environment {
-  void TearDown() override {
-    if (!::testing::UnitTest::GetInstance()->Passed()) return;
-    for (const fs::path& dir : MadeDirs()) fs::remove_all(dir);
-  }
-};
-[[maybe_unused]] ::testing::Environment* const cleanup =
-    ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
-}  // namespace
-
-fs::path MakeTempDir(const std::string& tag) {
-  static std::atomic<int> counter{0};
-  fs::path dir = fs::temp_directory_path() / ("tilerix-" + tag + "-" + std::to_string(getpid()) +
-                                              "-" + std::to_string(counter++));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  MadeDirs().push_back(dir);
-  return dir;
-}
-
-static void PutWord(std::vector<uint8_t>& out, uint16_t w) {
-  out.push_back(static_cast<uint8_t>(w & 0xFF));
-  out.push_back(static_cast<uint8_t>(w >> 8));
-}
-static void PutLong(std::vector<uint8_t>& out, uint32_t v) {
-  PutWord(out, static_cast<uint16_t>(v & 0xFFFF));
-  PutWord(out, static_cast<uint16_t>(v >> 16));
-}
-
-// RLEW words of a plane in file order (row by row), size word first.
-static std::vector<uint16_t> RlewWords(const TilePlane& plane) {
+// Plane values in file order: row by row.
+static std::vector<uint16_t> FileOrder(const TilePlane& plane) {
   std::vector<uint16_t> values;
   for (int y = 0; y < 64; y++)
     for (int x = 0; x < 64; x++) values.push_back(plane[CellIndex(x, y)]);
-  std::vector<uint16_t> out{8192};
-  for (size_t i = 0; i < values.size();) {
-    size_t j = i;
-    while (j < values.size() && values[j] == values[i]) j++;
-    size_t n = j - i;
-    if (n >= 3 || values[i] == TagWord) {
-      out.insert(out.end(), {TagWord, static_cast<uint16_t>(n), values[i]});
-    } else {
-      for (size_t k = 0; k < n; k++) out.push_back(values[i]);
-    }
-    i = j;
-  }
-  return out;
-}
-
-// Carmack container: greedy matches, near pointers within 255 words, far ones beyond.
-static std::vector<uint8_t> Carmack(const std::vector<uint16_t>& words) {
-  std::vector<uint8_t> out;
-  PutWord(out, static_cast<uint16_t>(words.size() * 2));
-  for (size_t i = 0; i < words.size();) {
-    size_t bestLen = 0, bestPos = 0;
-    for (size_t p = 0; p < i; p++) {
-      size_t len = 0;
-      while (i + len < words.size() && len < 255 && words[p + len] == words[i + len]) len++;
-      if (len > bestLen) {
-        bestLen = len;
-        bestPos = p;
-      }
-    }
-    if (bestLen >= 2) {
-      size_t distance = i - bestPos;
-      if (distance <= 255) {
-        out.push_back(static_cast<uint8_t>(bestLen));
-        out.push_back(0xA7);
-        out.push_back(static_cast<uint8_t>(distance));
-      } else {
-        out.push_back(static_cast<uint8_t>(bestLen));
-        out.push_back(0xA8);
-        PutWord(out, static_cast<uint16_t>(bestPos));
-      }
-      i += bestLen;
-      continue;
-    }
-    uint16_t w = words[i];
-    uint8_t high = static_cast<uint8_t>(w >> 8);
-    if (high == 0xA7 || high == 0xA8) {
-      out.push_back(0);
-      out.push_back(high);
-      out.push_back(static_cast<uint8_t>(w & 0xFF));
-    } else {
-      PutWord(out, w);
-    }
-    i++;
-  }
-  return out;
-}
-
-static std::vector<uint8_t> StorePlane(const TilePlane& plane, Layout layout) {
-  std::vector<uint16_t> words = RlewWords(plane);
-  if (layout == Layout::V11) return Carmack(words);
-  std::vector<uint8_t> out;
-  for (uint16_t w : words) PutWord(out, w);
-  return out;
-}
-
-static void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  return values;
 }
 
 void WriteGame(const fs::path& dir, Layout layout, const std::string& ext,
                const std::vector<FixtureLevel>& levels, const std::string& stemCase) {
-  std::vector<uint8_t> head, data;
-  PutWord(head, TagWord);
-  const char* sig = "TED5v1.0";
-  data.insert(data.end(), sig, sig + 8);
+  const bool carmack = layout == Layout::V11;
+  std::vector<::FixtureLevel> stored;
   for (const FixtureLevel& level : levels) {
-    std::vector<uint8_t> planes[3] = {StorePlane(level.map, layout),
-                                      StorePlane(level.objects, layout),
-                                      StorePlane(level.extra, layout)};
-    std::vector<uint8_t> header;
-    uint32_t start = static_cast<uint32_t>(data.size());
-    uint32_t o0 = layout == Layout::V11 ? start : start + 38;
-    uint32_t o1 = o0 + static_cast<uint32_t>(planes[0].size());
-    uint32_t o2 = o1 + static_cast<uint32_t>(planes[1].size());
-    PutLong(header, o0);
-    PutLong(header, o1);
-    PutLong(header, o2);
-    for (auto& p : planes) PutWord(header, static_cast<uint16_t>(p.size()));
-    PutWord(header, 64);
-    PutWord(header, 64);
-    std::string name = level.name.substr(0, 16);
-    name.resize(16, '\0');
-    header.insert(header.end(), name.begin(), name.end());
-    if (layout == Layout::V11) {
-      for (auto& p : planes) data.insert(data.end(), p.begin(), p.end());
-      PutLong(head, static_cast<uint32_t>(data.size()));
-      data.insert(data.end(), header.begin(), header.end());
-    } else {
-      PutLong(head, start);
-      data.insert(data.end(), header.begin(), header.end());
-      for (auto& p : planes) data.insert(data.end(), p.begin(), p.end());
-    }
-    const char* marker = "!ID!";
-    data.insert(data.end(), marker, marker + 4);
+    ::FixtureLevel f;
+    f.planes = {StorePlane(FileOrder(level.map), carmack),
+                StorePlane(FileOrder(level.objects), carmack),
+                StorePlane(FileOrder(level.extra), carmack)};
+    f.name = level.name;
+    stored.push_back(f);
   }
-  std::string headStem = "maphead", dataStem = layout == Layout::V11 ? "gamemaps" : "maptemp";
+  const FixtureFiles files = BuildGameFiles(stored, carmack);
+  std::string headStem = "maphead", dataStem = carmack ? "gamemaps" : "maptemp";
   if (stemCase == "upper") {
     headStem = "MAPHEAD";
-    dataStem = layout == Layout::V11 ? "GAMEMAPS" : "MAPTEMP";
+    dataStem = carmack ? "GAMEMAPS" : "MAPTEMP";
   }
-  WriteFile(dir / (headStem + ext), head);
-  WriteFile(dir / (dataStem + ext), data);
+  WriteBytes((dir / (headStem + ext)).string(), files.directory);
+  WriteBytes((dir / (dataStem + ext)).string(), files.data);
 }
 
 static std::string Hex4(int v) {
@@ -191,8 +64,8 @@ void WriteFixtureDefines(const fs::path& dir, const std::string& mapName,
     std::string code = v == 0 ? "0000" : std::string(1, digits[v % 16]) + "f50";
     obj += Hex4(v) + " " + code + " obj " + std::to_string(v) + "\r\n";
   }
-  WriteFile(dir / mapName, std::vector<uint8_t>(map.begin(), map.end()));
-  WriteFile(dir / objName, std::vector<uint8_t>(obj.begin(), obj.end()));
+  WriteText((dir / mapName).string(), map);
+  WriteText((dir / objName).string(), obj);
 }
 
 static std::string Slurp(const fs::path& file) {
@@ -203,8 +76,7 @@ static std::string Slurp(const fs::path& file) {
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
-  std::string s = Slurp(file);
-  return std::vector<uint8_t>(s.begin(), s.end());
+  return ::ReadBytes(file.string());
 }
 
 RunResult RunPlayer(const fs::path& dir, const std::string& script) {
@@ -298,6 +170,20 @@ std::vector<DecodedLevel> ReadGame(const fs::path& dir, Layout layout, const std
   return levels;
 }
 
+void ExpectSameLevels(const std::vector<DecodedLevel>& got, const std::vector<DecodedLevel>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t n = 0; n < want.size(); n++) {
+    SCOPED_TRACE("level " + std::to_string(n + 1));
+    EXPECT_EQ(got[n].map, want[n].map);
+    EXPECT_EQ(got[n].objects, want[n].objects);
+    EXPECT_EQ(got[n].name, want[n].name);
+  }
+}
+
+std::string ClickRow(int row, const std::string& button) {
+  return "click 520 " + std::to_string(9 + 14 * row) + " " + button + "\n";
+}
+
 int Dump::Count(int x1, int y1, int x2, int y2, int colour) const {
   int n = 0;
   for (int y = y1; y <= y2; y++)
@@ -310,19 +196,6 @@ Dump ReadDump(const fs::path& file) {
   dump.pixels = ReadBytes(file);
   if (dump.pixels.size() != 640 * 480) throw std::runtime_error("bad dump " + file.string());
   return dump;
-}
-
-bool TextDrawnAt(const Dump& dump, int x, int y, const std::string& text, int colour) {
-  for (size_t i = 0; i < text.size(); i++) {
-    const uint8_t* glyph = Font8x8[static_cast<uint8_t>(text[i])];
-    for (int row = 0; row < 8; row++)
-      for (int col = 0; col < 8; col++) {
-        if (!(glyph[row] & (0x80 >> col))) continue;
-        int px = x + 8 * static_cast<int>(i) + col, py = y + row;
-        if (px < 640 && py < 480 && dump.At(px, py) != colour) return false;
-      }
-  }
-  return true;
 }
 
 }  // namespace session

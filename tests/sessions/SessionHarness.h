@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenChecks.h"
+#include "TestDirectory.h"
 #include "gamedata/Planes.h"
 
 namespace session {
@@ -28,11 +30,9 @@ struct RunResult {
   std::string err;  // standard error
 };
 
-// A fresh empty directory under the system's temporary directory.
-fs::path MakeTempDir(const std::string& tag);
-
 // Writes maphead<ext> and gamemaps<ext> (1.1) or maptemp<ext> (1.0) into dir.
-// The 1.1 planes use real Carmack near and far pointers where the data allows.
+// Written by the shared game-set writer: the 1.1 planes use real Carmack near and far
+// pointers where the data allows.
 void WriteGame(const fs::path& dir, Layout layout, const std::string& ext,
                const std::vector<FixtureLevel>& levels, const std::string& stemCase = "lower");
 
@@ -55,17 +55,21 @@ std::vector<DecodedLevel> ReadGame(const fs::path& dir, Layout layout, const std
 
 std::vector<uint8_t> ReadBytes(const fs::path& file);
 
-// A screen dump (307200 colour numbers) and pixel access.
+// Every level alike in both lists: the map and object planes and the name.
+void ExpectSameLevels(const std::vector<DecodedLevel>& got, const std::vector<DecodedLevel>& want);
+
+// The script line of a click on legend row `row` (0 at the top) with the button.
+std::string ClickRow(int row, const std::string& button = "left");
+
+// A screen dump (307200 colour numbers) and pixel access; the checks of ScreenChecks.h
+// (TextAt) take it as a screen.
 struct Dump {
   std::vector<uint8_t> pixels;
+  operator ScreenPixels() const { return ScreenPixels{pixels.data()}; }
   int At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * 640 + x); }
   // How many pixels of the rectangle (inclusive corners) have the colour.
   int Count(int x1, int y1, int x2, int y2, int colour) const;
 };
 Dump ReadDump(const fs::path& file);
-
-// The pixels text would set when drawn at (x, y) with the 8x8 font, compared with a dump:
-// true when every set pixel of the text has the colour.
-bool TextDrawnAt(const Dump& dump, int x, int y, const std::string& text, int colour);
 
 }  // namespace session

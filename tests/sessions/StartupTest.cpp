@@ -24,7 +24,7 @@ size_t LineIndex(const std::string& out, const std::string& line) {
 }  // namespace
 
 TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
-  fs::path dir = MakeTempDir("nogame");
+  fs::path dir = MakeTestDirectory("nogame");
   RunResult run = RunPlayer(dir, "text banner.txt\nkey Enter\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   size_t title = LineIndex(run.out, "                         Orvanel Editor");
@@ -54,14 +54,14 @@ TEST(Startup, NoGameFilesShowsBannersAndEndsWithZero) {
 }
 
 TEST(Startup, WithoutAKeyTheBannerWaits) {
-  fs::path dir = MakeTempDir("wait");
+  fs::path dir = MakeTestDirectory("wait");
   RunResult run = RunPlayer(dir, "# nothing\n");
   EXPECT_EQ(run.exitCode, 124);
   EXPECT_EQ(run.out.find("Thanks for using"), std::string::npos);
 }
 
 TEST(Startup, AClickEndsTheBannerWait) {
-  fs::path dir = MakeTempDir("click");
+  fs::path dir = MakeTestDirectory("click");
   RunResult run = RunPlayer(dir, "click 100 100\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("ERROR:  Could Not Find Wolfenstein/SoD Files!"), std::string::npos);
@@ -70,7 +70,7 @@ TEST(Startup, AClickEndsTheBannerWait) {
 TEST(Startup, AnExtendedKeyAtTheBannerIsConsumedWhole) {
   // PgDn is 0 then 0x51, which is also the code of 'Q': a stray second byte would
   // reach the editor as Q and raise the quit question, which F11 cannot answer.
-  fs::path dir = MakeTempDir("extkey");
+  fs::path dir = MakeTestDirectory("extkey");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10));
   WriteFixtureDefines(dir, "mapdata.WL1", "objdata.WL1");
   RunResult run = RunPlayer(dir, "key PgDn\nkey F11\n");
@@ -78,7 +78,7 @@ TEST(Startup, AnExtendedKeyAtTheBannerIsConsumedWhole) {
 }
 
 TEST(Startup, VersionOneWinsOverOneOneAndWarnsWithASecondWait) {
-  fs::path dir = MakeTempDir("v10");
+  fs::path dir = MakeTestDirectory("v10");
   WriteGame(dir, Layout::V10, ".wl1", Levels(10));
   WriteGame(dir, Layout::V11, ".wl6", Levels(60));
   WriteFixtureDefines(dir, "mapdata.def", "objdata.def");
@@ -111,7 +111,7 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
                {"", 10, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE("extension '" + c.ext + "'");
-    fs::path dir = MakeTempDir("ext");
+    fs::path dir = MakeTestDirectory("ext");
     // Two more levels on disk than the game has: only LevelCount are read and written.
     std::vector<FixtureLevel> levels = Levels(c.levels + 2);
     WriteGame(dir, Layout::V11, c.ext, levels);
@@ -125,7 +125,7 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
 }
 
 TEST(Startup, MissingDefineFileEndsWithTheDefineError) {
-  fs::path dir = MakeTempDir("nodefs");
+  fs::path dir = MakeTestDirectory("nodefs");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10));
   WriteFixtureDefines(dir, "other.WL1", "objdata.WL1");  // the map define file is missing
   RunResult run = RunPlayer(dir, "key Enter\n");
@@ -140,7 +140,7 @@ TEST(Startup, MissingDefineFileEndsWithTheDefineError) {
 }
 
 TEST(Startup, UpperCaseGameFilesOpenAndKeepTheirNames) {
-  fs::path dir = MakeTempDir("upper");
+  fs::path dir = MakeTestDirectory("upper");
   WriteGame(dir, Layout::V11, ".WL1", Levels(10), "upper");
   WriteFixtureDefines(dir, "MAPDATA.WL1", "OBJDATA.WL1");
   RunResult run = RunPlayer(dir, "key Enter\nkey F12\n");

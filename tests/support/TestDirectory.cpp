@@ -1,20 +1,50 @@
-// Temporary working directories for the game data tests.
+// Temporary directories of the tests, and the current directory moved into one.
 #include "TestDirectory.h"
 
 #include <unistd.h>
 
-#include <climits>
+#include <vector>
 
-#include "GameFiles.h"
+#include <gtest/gtest.h>
 
-TestDirectory::TestDirectory() {
-  char cwd[PATH_MAX];
-  if (getcwd(cwd, sizeof cwd) != nullptr) previous = cwd;
-  path = MakeTempDirectory("tilerix-gamedata");
-  if (chdir(path.c_str()) != 0) path.clear();
+namespace fs = std::filesystem;
+
+static std::vector<fs::path>& MadeDirectories() {
+  static std::vector<fs::path> dirs;
+  return dirs;
 }
 
-TestDirectory::~TestDirectory() {
-  if (!previous.empty() && chdir(previous.c_str()) != 0) return;
-  RemoveDirectoryTree(path);
+namespace {
+struct RemoveTestDirectories : ::testing::Environment {
+  void TearDown() override {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code error;
+    for (const fs::path& dir : MadeDirectories()) fs::remove_all(dir, error);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const removal =
+    ::testing::AddGlobalTestEnvironment(new RemoveTestDirectories);
+}  // namespace
+
+fs::path MakeTestDirectory(const std::string& tag) {
+  static int counter = 0;
+  const std::string stem = "tilerix-" + tag + "-" + std::to_string(getpid()) + "-";
+  for (;;) {
+    fs::path dir = fs::temp_directory_path() / (stem + std::to_string(counter++));
+    if (fs::create_directory(dir)) {
+      MadeDirectories().push_back(dir);
+      return dir;
+    }
+  }
 }
+
+WorkingDirectory::WorkingDirectory(const fs::path& dir) : previous(fs::current_path()) {
+  fs::current_path(dir);
+}
+
+WorkingDirectory::~WorkingDirectory() {
+  std::error_code error;
+  fs::current_path(previous, error);
+}
+
+TestDirectory::TestDirectory(const std::string& tag) : path(MakeTestDirectory(tag)), here(path) {}

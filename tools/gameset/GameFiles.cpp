@@ -1,10 +1,8 @@
 // Game set writers for tests and tools.
 #include "GameFiles.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 static void PutWord(std::vector<uint8_t>& b, uint16_t w) {
   b.push_back(static_cast<uint8_t>(w));
@@ -67,19 +65,4 @@ bool WriteText(const std::string& path, const std::string& text) {
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string MakeTempDirectory(const std::string& prefix) {
-  const std::filesystem::path base = std::filesystem::temp_directory_path();
-  std::random_device random;
-  for (;;) {
-    const std::filesystem::path dir = base / (prefix + "-" + std::to_string(random()));
-    std::error_code error;
-    if (std::filesystem::create_directory(dir, error)) return dir.string();
-  }
-}
-
-void RemoveDirectoryTree(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove_all(path, error);
 }

@@ -28,10 +28,6 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteText(const std::string& path, const std::string& text);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
-// A fresh directory under the system's temporary directory.
-std::string MakeTempDirectory(const std::string& prefix);
-void RemoveDirectoryTree(const std::string& path);
-
 // One 38-byte level header.
 std::vector<uint8_t> LevelHeaderBytes(const std::array<uint32_t, 3>& offsets,
                                       const std::array<uint16_t, 3>& lengths, uint16_t width,

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GameFiles.h"
-#include "WorkingDirectory.h"
+#include "TestDirectory.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
@@ -54,12 +54,11 @@ void CountPointers(const PlaneBlock& block, int& nears, int& fars) {
 class DemoGame : public testing::Test {
  protected:
   void SetUp() override {
-    dir = MakeTempDirectory("tilerix-demo");
+    dir = MakeTestDirectory("demo").string();
     const std::string command =
         std::string("\"") + TILERIX_DEMOGEN + "\" \"" + dir + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  void TearDown() override { RemoveDirectoryTree(dir); }
   std::string dir;
 };
 
@@ -112,7 +111,7 @@ TEST_F(DemoGame, OpensAndChecksAsDesigned) {
 }
 
 TEST_F(DemoGame, CopiesTheDefineFilesGiven) {
-  const std::string other = MakeTempDirectory("tilerix-demo-defines");
+  const std::string other = MakeTestDirectory("demo-defines").string();
   WriteText(other + "/mapdata.wl1", "0001 7010 Custom wall\r\n");
   WriteText(other + "/objdata.wl1", "0013 a0f0 Custom start\r\n");
   const std::string command =
@@ -120,5 +119,4 @@ TEST_F(DemoGame, CopiesTheDefineFilesGiven) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadBytes(dir + "/mapdata.wl1"), ReadBytes(other + "/mapdata.wl1"));
   EXPECT_EQ(ReadBytes(dir + "/objdata.wl1"), ReadBytes(other + "/objdata.wl1"));
-  RemoveDirectoryTree(other);
 }

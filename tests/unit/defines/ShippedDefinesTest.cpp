@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFiles.h"
-#include "WorkingDirectory.h"
+#include "TestDirectory.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
@@ -70,7 +69,7 @@ UsedValues ReadUsedValues(const std::string& folder) {
   UsedValues used;
   const fs::path source = fs::path(TILERIX_GAMEDATA_DIR) / folder;
   if (!fs::is_directory(source)) return used;
-  const std::string dir = MakeTempDirectory("tilerix-used");
+  const fs::path dir = MakeTestDirectory("used");
   for (const auto& entry : fs::directory_iterator(source)) {
     const fs::path copy = fs::path(dir) / entry.path().filename();
     fs::copy_file(entry.path(), copy);
@@ -91,7 +90,6 @@ UsedValues ReadUsedValues(const std::string& folder) {
       used.object.insert(plane.begin(), plane.end());
     }
   }
-  RemoveDirectoryTree(dir);
   return used;
 }
 

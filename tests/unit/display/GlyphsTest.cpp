@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "DisplayTestSupport.h"
+#include "EditorState.h"
+#include "ScreenChecks.h"
 #include "display/Glyphs.h"
 #include "platform/Graphics.h"
 
@@ -87,7 +88,7 @@ const GlyphCase GlyphCases[] = {
 
 TEST(DrawCell, PaintsEachShapeAndArrowExactly) {
   for (const GlyphCase& c : GlyphCases) {
-    ResetDisplayState();
+    ResetEditorState();
     PaintBackground();
     DrawCell(CellX, CellY, c.code);
     EXPECT_TRUE(CellMatches(c.mask)) << "code \"" << c.code << "\"";
@@ -95,7 +96,7 @@ TEST(DrawCell, PaintsEachShapeAndArrowExactly) {
 }
 
 TEST(DrawCell, EmptyCodeKeepsTheDrawingState) {
-  ResetDisplayState();
+  ResetEditorState();
   SetColour(3);
   DrawCell(CellX, CellY, "0000");
   EXPECT_EQ(CurrentColour(), 3);
@@ -105,7 +106,7 @@ TEST(DrawCell, ColourCharactersAcceptBothCases) {
   const std::pair<const char*, int> cases[] = {{"a01x", 10}, {"A01x", 10}, {"f010", 15},
                                                {"0010", 0},  {"901x", 9},  {"F01x", 15}};
   for (const auto& [code, colour] : cases) {
-    ResetDisplayState();
+    ResetEditorState();
     PaintBackground();
     DrawCell(CellX, CellY, code);
     EXPECT_TRUE(AreaIs(OriginX, OriginY, OriginX + 6, OriginY + 6, colour)) << code;
@@ -113,7 +114,7 @@ TEST(DrawCell, ColourCharactersAcceptBothCases) {
 }
 
 TEST(DrawCell, TextShapeDrawsTheParameterCharacterInItsBox) {
-  ResetDisplayState();
+  ResetEditorState();
   PaintBackground();
   DrawCell(CellX, CellY, "c00A");
   // The 8x8 character box reaches one pixel past the cell to the right and below.
@@ -126,7 +127,7 @@ int InterleaveColour(int x, int y, int colour) {
 }
 
 TEST(DrawCell, InterleavePatternIsAnchoredToTheScreen) {
-  ResetDisplayState();
+  ResetEditorState();
   DrawCell(0, 0, "e020");
   DrawCell(1, 0, "e020");
   DrawCell(CellX, CellY, "494x");
@@ -149,7 +150,7 @@ TEST(DrawCell, InterleavePatternIsAnchoredToTheScreen) {
 }
 
 TEST(DrawCell, SamplesOutsideTheGridFollowTheSameRules) {
-  ResetDisplayState();
+  ResetEditorState();
   DrawCell(66, 0, "c01x");  // the legend's first sample
   EXPECT_TRUE(AreaIs(468, 6, 474, 12, 12));
   DrawCell(4, 66, "a01x");  // the right button's sample

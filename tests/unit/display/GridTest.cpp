@@ -2,7 +2,8 @@
 // code rule, the drawing order, the early stop on a key and the single-item display.
 #include <gtest/gtest.h>
 
-#include "DisplayTestSupport.h"
+#include "EditorState.h"
+#include "ScreenChecks.h"
 #include "display/Glyphs.h"
 #include "display/Grid.h"
 #include "display/Legend.h"
@@ -62,7 +63,7 @@ const GroupCase GroupCases[] = {
 
 TEST(DisplayFilter, GroupValueSetsAtTheirEdges) {
   for (const GroupCase& c : GroupCases) {
-    ResetDisplayState();
+    ResetEditorState();
     SelectDisplayGroup(c.selection);
     EXPECT_EQ(InSelectedGroups(c.value), c.shown)
         << "selection " << c.selection << ", value " << c.value;
@@ -71,7 +72,7 @@ TEST(DisplayFilter, GroupValueSetsAtTheirEdges) {
 
 TEST(DisplayFilter, SpearGamesAddTwoBosses) {
   for (bool* flag : {&SpearFlag, &SpearDemoFlag}) {
-    ResetDisplayState();
+    ResetEditorState();
     *flag = true;
     SelectDisplayGroup(6);
     EXPECT_TRUE(InSelectedGroups(106));
@@ -81,7 +82,7 @@ TEST(DisplayFilter, SpearGamesAddTwoBosses) {
 }
 
 TEST(DisplayFilter, TogglesAndSelections) {
-  ResetDisplayState();
+  ResetEditorState();
   MapFilterValue = 7;
   ObjFilterValue = 9;
   SelectDisplayGroup(8);
@@ -105,7 +106,7 @@ TEST(DisplayFilter, TogglesAndSelections) {
 }
 
 TEST(RedrawGrid, FloorCodesAreHiddenUnlessAskedFor) {
-  ResetDisplayState();
+  ResetEditorState();
   const uint16_t values[] = {105, 106, 143, 144, 106 + 256};
   for (int i = 0; i < 5; ++i) MapPlane[CellIndex(i, 0)] = values[i];
   for (uint16_t v : {105, 106, 143, 144}) MapDefines[v].DisplayCode = "c01x";
@@ -123,7 +124,7 @@ TEST(RedrawGrid, FloorCodesAreHiddenUnlessAskedFor) {
 }
 
 TEST(RedrawGrid, ObjectsOverTheMapUnderTheFilter) {
-  ResetDisplayState();
+  ResetEditorState();
   MapDefines[1].DisplayCode = "c01x";
   ObjectDefines[52].DisplayCode = "a0bx";
   ObjectDefines[108].DisplayCode = "e0bx";
@@ -149,7 +150,7 @@ TEST(RedrawGrid, ObjectsOverTheMapUnderTheFilter) {
 }
 
 TEST(RedrawGrid, RowsFromTheBottomUpEachFromTheLeft) {
-  ResetDisplayState();
+  ResetEditorState();
   MapDefines[1].DisplayCode = "f00\xDB";  // a full 8x8 block: one pixel past the cell
   MapPlane[CellIndex(10, 10)] = 1;
   RedrawGrid();
@@ -159,7 +160,7 @@ TEST(RedrawGrid, RowsFromTheBottomUpEachFromTheLeft) {
 }
 
 TEST(RedrawGrid, StopsAtOnceWhenAKeyIsWaiting) {
-  ResetDisplayState();
+  ResetEditorState();
   SetFill(SolidFill, 5);
   Bar(6, 6, 453, 453);
   KeyboardPushByte('x');
@@ -171,7 +172,7 @@ TEST(RedrawGrid, StopsAtOnceWhenAKeyIsWaiting) {
 }
 
 TEST(RedrawGrid, SingleItemDisplayShowsOnlyThePickedValue) {
-  ResetDisplayState();
+  ResetEditorState();
   MapDefines[3].DisplayCode = "c01x";
   MapDefines[4].DisplayCode = "a01x";
   ObjectDefines[30].DisplayCode = "901x";

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "DisplayTestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
@@ -32,7 +34,7 @@ void MakeMapList(int count) {
 }
 
 TEST(DrawLegend, RowColoursFollowTheButtons) {
-  ResetDisplayState();
+  ResetEditorState();
   MakeMapList(4);
   MapDefines[0].ItemName = "Nothing";
   const struct {
@@ -55,7 +57,7 @@ TEST(DrawLegend, RowColoursFollowTheButtons) {
 }
 
 TEST(DrawLegend, ObjectListUsesTheObjectPair) {
-  ResetDisplayState();
+  ResetEditorState();
   ObjectLegendList[0] = 23;
   ObjectLegendCount = 0;
   ObjectDefines[23] = DefineEntry{"a01x", "Table"};
@@ -67,7 +69,7 @@ TEST(DrawLegend, ObjectListUsesTheObjectPair) {
 }
 
 TEST(DrawLegend, NameOffsetForItemsAndLevels) {
-  ResetDisplayState();
+  ResetEditorState();
   MapLegendList[0] = 1;
   MapLegendCount = 0;
   MapDefines[1].ItemName = "abcdefghijklmnopqrstuvwxyz0123";
@@ -127,7 +129,7 @@ const ScrollCase ScrollCases[] = {
 
 TEST(ScrollLegend, StaysWithinTheList) {
   for (const ScrollCase& c : ScrollCases) {
-    ResetDisplayState();
+    ResetEditorState();
     if (c.mode == EditModeKind::OBJ) {
       for (int i = 0; i < c.entries; ++i) ObjectLegendList[i] = static_cast<uint16_t>(i);
       ObjectLegendCount = static_cast<int16_t>(c.entries - 1);
@@ -146,7 +148,7 @@ TEST(ScrollLegend, StaysWithinTheList) {
 }
 
 TEST(ScrollLegend, ShowsTheLastEntryOnTheBottomRow) {
-  ResetDisplayState();
+  ResetEditorState();
   MakeMapList(100);
   LegendTop = 1000;
   ScrollLegendDown(true);
@@ -155,7 +157,7 @@ TEST(ScrollLegend, ShowsTheLastEntryOnTheBottomRow) {
 }
 
 TEST(SetEditMode, KeepsEachListsPosition) {
-  ResetDisplayState();
+  ResetEditorState();
   MakeMapList(100);
   LegendTop = 30;
   SetEditMode(EditModeKind::OBJ);
@@ -186,7 +188,7 @@ TEST(SetEditMode, KeepsEachListsPosition) {
 }
 
 TEST(ToggleEditMode, AlternatesAndLeavesTheLevelList) {
-  ResetDisplayState();
+  ResetEditorState();
   ToggleEditMode();
   EXPECT_EQ(EditMode, EditModeKind::OBJ);
   ToggleEditMode();
@@ -210,7 +212,7 @@ void ClickOnRow(int row, uint16_t mask) {
 }
 
 TEST(LegendPointing, AssignsTheRowToTheButtons) {
-  ResetDisplayState();
+  ResetEditorState();
   MakeMapList(30);
   LegendTop = 3;
   MouseFeedMove(500, 2 + 14 * 2);  // passing over row 2 without a button
@@ -234,7 +236,7 @@ TEST(LegendPointing, AssignsTheRowToTheButtons) {
   EXPECT_EQ(LeftMapValue, 6);
   EXPECT_EQ(RightMapValue, 4);
 
-  ResetDisplayState();
+  ResetEditorState();
   ObjectLegendList[1] = 40;
   ObjectLegendCount = 1;
   EditMode = EditModeKind::OBJ;
@@ -262,7 +264,7 @@ TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
       {10, 500, 10, 500, 10, true, 0},  // a waiting key ends the loop after one pass
   };
   for (const auto& c : cases) {
-    ResetDisplayState();
+    ResetEditorState();
     MakeMapList(30);
     MouseFeedMove(500, c.startY);
     MouseFeedButton(1, true);
@@ -292,7 +294,7 @@ TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
 }
 
 TEST(LegendPointing, MiddleButtonSwitchesTheMode) {
-  ResetDisplayState();
+  ResetEditorState();
   ClickOnRow(4, 4);
   LegendPointing();
   EXPECT_EQ(EditMode, EditModeKind::OBJ);
@@ -301,7 +303,7 @@ TEST(LegendPointing, MiddleButtonSwitchesTheMode) {
 }
 
 TEST(LegendPointing, PicksAnExistingLevelOnly) {
-  ResetDisplayState();
+  ResetEditorState();
   LevelCount = 2;
   SetEditMode(EditModeKind::LVL);
   FrameColour = 14;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "DisplayTestSupport.h"
+#include "EditorState.h"
+#include "ScreenChecks.h"
 #include "display/Grid.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
@@ -47,7 +48,7 @@ const FlagCase FlagCases[] = {
 
 TEST(DrawStatusBar, LitLettersForFlagCombinations) {
   for (const FlagCase& c : FlagCases) {
-    ResetDisplayState();
+    ResetEditorState();
     ObjectsVisible = c.objects;
     FloorCodesVisible = c.floor;
     ShowLevel1Guards = c.l1;
@@ -63,7 +64,7 @@ TEST(DrawStatusBar, LitLettersForFlagCombinations) {
 
 TEST(DrawStatusBar, EachSelectionLightsItsOwnDigit) {
   for (int n = 1; n <= 9; ++n) {
-    ResetDisplayState();
+    ResetEditorState();
     SelectDisplayGroup(n);
     std::string want(12, '.');
     want[2 + n] = 'x';
@@ -72,7 +73,7 @@ TEST(DrawStatusBar, EachSelectionLightsItsOwnDigit) {
 }
 
 TEST(DrawStatusBar, LevelModeLabelsBufferMarkAndSeparators) {
-  ResetDisplayState();
+  ResetEditorState();
   CurrentLevel = 5;
   DrawStatusBar(14);
   EXPECT_TRUE(TextAt(502, 319, "5", 14));  // two blanks first: the digits end at x 509
@@ -100,7 +101,7 @@ TEST(DrawStatusBar, LevelModeLabelsBufferMarkAndSeparators) {
 }
 
 TEST(MessageArea, LegendItemNumberVersionAndMousePosition) {
-  ResetDisplayState();
+  ResetEditorState();
   MapLegendList[3] = 1;
   ShowLegendItemNumber(3);
   EXPECT_TRUE(TextAt(255, 463, "Legend Item Number: [  1]", 7));
@@ -125,7 +126,7 @@ TEST(MessageArea, LegendItemNumberVersionAndMousePosition) {
 }
 
 TEST(DrawButtonLines, SamplesAndNamesCutTo23Characters) {
-  ResetDisplayState();
+  ResetEditorState();
   const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";  // 30 characters
   MapDefines[2] = DefineEntry{"c01x", longName};
   MapDefines[3] = DefineEntry{"a01x", "Wall"};
@@ -146,7 +147,7 @@ TEST(DrawButtonLines, SamplesAndNamesCutTo23Characters) {
 }
 
 TEST(DrawLevelName, SixteenCharactersEndInsideTheRow) {
-  ResetDisplayState();
+  ResetEditorState();
   CurrentLevel = 3;
   LevelTable[3].Name = "ABCDEFGHIJKLMNOP";
   DrawLevelName();
@@ -155,7 +156,7 @@ TEST(DrawLevelName, SixteenCharactersEndInsideTheRow) {
 }
 
 TEST(FullRedraw, FrameAndEveryPanelEvenWhenTheGridStopsEarly) {
-  ResetDisplayState();
+  ResetEditorState();
   MapDefines[0].DisplayCode = "c01x";  // every cell of an empty level
   MapLegendList[0] = 0;
   MapLegendCount = 0;

@@ -2,7 +2,15 @@
 // edit mode, buttons and shift keys.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
+#include "display/Grid.h"
+#include "display/Legend.h"
+#include "display/Panels.h"
+#include "editing/CellEditing.h"
+#include "platform/Graphics.h"
+#include "reports/Statistics.h"
 
 namespace {
 
@@ -150,15 +158,15 @@ TEST(CellEditing, ItemLineNamesTheCellOnce) {
   TrackMapArea();
   EXPECT_EQ(LastShownCell.X, 63);
   EXPECT_EQ(LastShownCell.Y, 63);
-  EXPECT_TRUE(TextShown(252, 461, "MAP: ", 7));
-  EXPECT_TRUE(TextShown(252, 471, "OBJ: ", 7));
+  EXPECT_TRUE(TextAt(252, 461, "MAP: ", 7));
+  EXPECT_TRUE(TextAt(252, 471, "OBJ: ", 7));
 
   // The same cell again draws nothing: the cleared line stays blank.
   SetFill(SolidFill, 0);
   Bar(252, 460, 458, 479);
   MouseFeedMove(449, 450);
   TrackMapArea();
-  EXPECT_TRUE(TextShown(252, 461, "     ", 7));
+  EXPECT_TRUE(TextAt(252, 461, "     ", 7));
 
   MouseFeedMove(454, 100);
   TrackMapArea();
@@ -174,7 +182,7 @@ TEST(CellEditing, ValuesBeyondTheTablesAreNamedAndDrawnSafely) {
   TrackMapArea();
   EXPECT_EQ(LastShownCell.X, CellX);
   EXPECT_EQ(LastShownCell.Y, CellY);
-  EXPECT_TRUE(TextShown(252, 461, "MAP: ", 7));
+  EXPECT_TRUE(TextAt(252, 461, "MAP: ", 7));
   ClickCell(2, LeftShiftKey);  // picks the value without reading past the tables
   EXPECT_EQ(RightMapValue, 0xFFFF);
 }

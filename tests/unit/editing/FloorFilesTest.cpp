@@ -1,16 +1,21 @@
 // Floor files: the written bytes, the round trip through the memory buffer, and the
 // failures that must leave the buffer and the files as they were.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
+#include "TestDirectory.h"
+#include "editing/CellEditing.h"
 #include "editing/FloorFiles.h"
+#include "editing/MemoryBuffer.h"
 #include "gamedata/Levels.h"
+#include "platform/Graphics.h"
 
 namespace fs = std::filesystem;
 
@@ -18,19 +23,8 @@ namespace {
 
 class FloorFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetEditorState();
-    oldDir = fs::current_path();
-    dir = fs::temp_directory_path() / ("tilerix-floor-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    DrainKeys();
-    fs::current_path(oldDir);
-    fs::remove_all(dir);
-  }
+  void SetUp() override { ResetEditorState(); }
+  void TearDown() override { DrainKeys(); }
 
   static void MakeLevel(uint16_t seed) {
     for (int i = 0; i < PlaneCells; ++i) {
@@ -49,7 +43,8 @@ class FloorFilesTest : public ::testing::Test {
     return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
   }
 
-  fs::path oldDir, dir;
+  TestDirectory here{"floor"};
+  const fs::path dir = here.path;
 };
 
 TEST_F(FloorFilesTest, WriteThenReadBringsBothPlanesBack) {
@@ -150,7 +145,7 @@ TEST_F(FloorFilesTest, RenameLevel) {
   PushKeys("XYZ\x1b");
   RenameLevel();
   EXPECT_EQ(LevelTable[1].Name, "NewName2");
-  EXPECT_TRUE(TextShown(509, 357, "NewName2", 14));
+  EXPECT_TRUE(TextAt(509, 357, "NewName2", 14));
 }
 
 }  // namespace

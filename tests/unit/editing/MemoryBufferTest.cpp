@@ -1,7 +1,12 @@
 // The memory buffer commands and the two clearing prompts.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "display/Legend.h"
+#include "editing/CellEditing.h"
+#include "editing/MemoryBuffer.h"
+#include "platform/Graphics.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // The entry line's acceptance rules, as typed key sequences and the names they give.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
+#include "editing/CellEditing.h"
+#include "editing/MemoryBuffer.h"
 #include "editing/TextEntry.h"
 
 namespace {
@@ -65,17 +69,17 @@ TEST(TextEntry, DrawsPromptTextAndCursor) {
   PushKeys("AB\r");
   std::string text;
   EnterTextLine(text, 12, File);
-  EXPECT_TRUE(TextShown(6, 6, "Enter Filename:      (Press ESC to abort)", 15));
-  EXPECT_TRUE(TextShown(6, 16, "AB", 15));
+  EXPECT_TRUE(TextAt(6, 6, "Enter Filename:      (Press ESC to abort)", 15));
+  EXPECT_TRUE(TextAt(6, 16, "AB", 15));
   // The cursor of the last pass was erased before Enter was read.
-  EXPECT_TRUE(TextShown(22, 16, " ", 15));
+  EXPECT_TRUE(TextAt(22, 16, " ", 15));
 
   ResetEditorState();
   PushKeys("\r");
   text = "OLD";
   EnterTextLine(text, 16, Name);
-  EXPECT_TRUE(TextShown(6, 6, "Enter Map Name:      (Press ESC to abort)", 15));
-  EXPECT_TRUE(TextShown(6, 16, "OLD", 15));
+  EXPECT_TRUE(TextAt(6, 6, "Enter Map Name:      (Press ESC to abort)", 15));
+  EXPECT_TRUE(TextAt(6, 16, "OLD", 15));
 }
 
 // Clicks made while the line or a question is open do not reach the map afterwards.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "TestDirectory.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -18,17 +19,6 @@ namespace {
 
 class FilesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tilerix-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    old = fs::current_path();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -42,7 +32,7 @@ class FilesTest : public testing::Test {
     for (auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
     return names;
   }
-  fs::path dir, old;
+  TestDirectory here{"files"};
 };
 
 TEST_F(FilesTest, OpenAndReplaceKeepTheNameOnDisk) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestDirectory.h"
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
@@ -125,11 +126,23 @@ TEST(SessionScript, RejectsAModifiedKeyThatGivesNothing) {
 }
 
 TEST(SessionScript, RejectsABadLineNamingIt) {
-  const char* bad[] = {"jump 1 2",        "key",       "key Foo",
-                       "move 1",          "move a b",  "click 1 2 thumb",
-                       "press",           "hold meta", "dump",
-                       "release now",     "type",      "type \xE2\x82\xAC",
-                       "key \xE2\x99\xAA"};  // €, and ♪ (character 13)
+  // clang-format off
+  const char* bad[] = {
+      "jump 1 2",
+      "key",
+      "key Foo",
+      "move 1",
+      "move a b",
+      "click 1 2 thumb",
+      "press",
+      "hold meta",
+      "dump",
+      "release now",
+      "type",
+      "type \xE2\x82\xAC",  // €: no code page 437 character
+      "key \xE2\x99\xAA",   // ♪: character 13, not a key
+  };
+  // clang-format on
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -141,12 +154,8 @@ TEST(SessionScript, RejectsABadLineNamingIt) {
 class ScriptRun : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tilerix-script-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     GraphicsOn = false;  // the text screen, whatever a test before in this process left
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = (dir / name).string();
     std::ofstream(path) << text;
@@ -158,7 +167,7 @@ class ScriptRun : public testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir;
+  const fs::path dir = MakeTestDirectory("script");
 };
 
 // A loop at rest like the editor's: reads the mouse and the keyboard on every pass and

@@ -1,9 +1,14 @@
 // The help screen: texts at their places in their colours, and the buffer's mark.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
+#include "editing/MemoryBuffer.h"
+#include "platform/Graphics.h"
 #include "reports/Help.h"
 #include "reports/MapCheck.h"
+#include "reports/Statistics.h"
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST(HelpScreen, TextsAtTheirPlacesAndColours) {
       {22, 43, 14, "(Hit ESC to exit)"},
   };
   for (const Text& t : texts) {
-    EXPECT_TRUE(TextShown(Px(t.column), Py(t.row), t.text, t.colour)) << t.text;
+    EXPECT_TRUE(TextAt(Px(t.column), Py(t.row), t.text, t.colour)) << t.text;
   }
   // "[F9]" and "[F10]" stand alone: nothing right of them on their rows.
   for (int x = Px(39); x < 456; ++x) {
@@ -65,8 +70,8 @@ TEST(HelpScreen, MemorizeTurnsYellowOnceTheBufferIsFull) {
   ResetEditorState();
   MemorizeLevel();
   RunHelp();
-  EXPECT_TRUE(TextShown(Px(8), Py(9), "Memorize Map (M)", 14));
-  EXPECT_TRUE(TextShown(Px(8), Py(8), "Clear Map - Erase", 11));
+  EXPECT_TRUE(TextAt(Px(8), Py(9), "Memorize Map (M)", 14));
+  EXPECT_TRUE(TextAt(Px(8), Py(8), "Clear Map - Erase", 11));
 }
 
 // Clicks made while a report is up are ignored: once Esc closes it, the mouse reads as

@@ -1,8 +1,11 @@
 // The map check: what each result row is taken from, the limits, and the report drawn.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "InputQueues.h"
+#include "ScreenChecks.h"
 #include "reports/MapCheck.h"
+#include "reports/Statistics.h"
 
 namespace {
 
@@ -118,19 +121,19 @@ TEST(MapCheck, ReportOfALevelWithOnlyStartAndExit) {
   ObjectPlane[CellIndex(10, 10)] = 19;
   ObjectPlane[CellIndex(11, 10)] = 99;
   RunReport();
-  EXPECT_TRUE(TextShown(Px(9), Py(1), "****** VKT Tilerix Ver: 9.0.1-QX ******", 14));
-  EXPECT_TRUE(TextShown(Px(22), Py(3), "Map Check Report", 10));
-  EXPECT_TRUE(TextShown(Px(3), Py(6), "Static Sprites -> ", 11));
-  EXPECT_TRUE(TextShown(Px(25), Py(6), "PASS", 10));
-  EXPECT_TRUE(TextShown(Px(25), Py(7), "OK - But you have None!", 10));
-  EXPECT_TRUE(TextShown(Px(25), Py(9), "Level End Percentages will Fail", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(10), "OK", 10));
-  EXPECT_TRUE(TextShown(Px(25), Py(11), "Level End Percentages will Fail", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(12), "PASS", 10));
-  EXPECT_TRUE(TextShown(Px(3), Py(13), "Exit to Level  -> ", 11));
-  EXPECT_TRUE(TextShown(Px(3), Py(16), "PASSED", 10));
-  EXPECT_TRUE(TextShown(Px(3), Py(18), "limits.", 7));
-  EXPECT_TRUE(TextShown(Px(22), Py(25), "(Hit ESC to exit)", 14));
+  EXPECT_TRUE(TextAt(Px(9), Py(1), "****** VKT Tilerix Ver: 9.0.1-QX ******", 14));
+  EXPECT_TRUE(TextAt(Px(22), Py(3), "Map Check Report", 10));
+  EXPECT_TRUE(TextAt(Px(3), Py(6), "Static Sprites -> ", 11));
+  EXPECT_TRUE(TextAt(Px(25), Py(6), "PASS", 10));
+  EXPECT_TRUE(TextAt(Px(25), Py(7), "OK - But you have None!", 10));
+  EXPECT_TRUE(TextAt(Px(25), Py(9), "Level End Percentages will Fail", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(10), "OK", 10));
+  EXPECT_TRUE(TextAt(Px(25), Py(11), "Level End Percentages will Fail", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(12), "PASS", 10));
+  EXPECT_TRUE(TextAt(Px(3), Py(13), "Exit to Level  -> ", 11));
+  EXPECT_TRUE(TextAt(Px(3), Py(16), "PASSED", 10));
+  EXPECT_TRUE(TextAt(Px(3), Py(18), "limits.", 7));
+  EXPECT_TRUE(TextAt(Px(22), Py(25), "(Hit ESC to exit)", 14));
 }
 
 TEST(MapCheck, ReportOfAnOverfullLevel) {
@@ -139,14 +142,14 @@ TEST(MapCheck, ReportOfAnOverfullLevel) {
   for (int i = 0; i < 65; ++i) MapPlane[i + 100] = 90;
   MapPlane[CellIndex(1, 1)] = 0;
   RunReport();
-  EXPECT_TRUE(TextShown(Px(25), Py(7), "FAILED - Too Many Enemies on Map", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(8), "FAILED - Too Many Doors on Map ", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(10), "Bad or Missing floor codes", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(12), "FAILED - No Start Position", 12));
-  EXPECT_TRUE(TextShown(Px(25), Py(13), "FAILED - No Exit from Level", 12));
-  EXPECT_TRUE(TextShown(Px(3), Py(16), "FAILED", 12));
-  EXPECT_TRUE(TextShown(Px(10), Py(16), ". You have more work to do.  Check those items", 7));
-  EXPECT_TRUE(TextShown(Px(3), Py(17), "failed in the list above.", 7));
+  EXPECT_TRUE(TextAt(Px(25), Py(7), "FAILED - Too Many Enemies on Map", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(8), "FAILED - Too Many Doors on Map ", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(10), "Bad or Missing floor codes", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(12), "FAILED - No Start Position", 12));
+  EXPECT_TRUE(TextAt(Px(25), Py(13), "FAILED - No Exit from Level", 12));
+  EXPECT_TRUE(TextAt(Px(3), Py(16), "FAILED", 12));
+  EXPECT_TRUE(TextAt(Px(10), Py(16), ". You have more work to do.  Check those items", 7));
+  EXPECT_TRUE(TextAt(Px(3), Py(17), "failed in the list above.", 7));
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 
 #include <cstdio>
 
-#include "TestSupport.h"
+#include "EditorState.h"
+#include "ScreenChecks.h"
+#include "display/Grid.h"
+#include "gamedata/Detection.h"
+#include "platform/Graphics.h"
+#include "reports/Statistics.h"
 
 namespace {
 
@@ -88,16 +93,16 @@ TEST(Statistics, LimitsTurnTheCountsRed) {
     for (int i = 0; i < c.objects; ++i) ObjectPlane[PlaneCells - 1 - i] = 23;
     for (int i = 0; i < c.doors; ++i) MapPlane[i] = 90;
     ShowStatistics();
-    EXPECT_TRUE(TextShown(468, 376, "Enemies Total : ", 15));
-    EXPECT_TRUE(TextShown(596, 376, Count4(c.enemies), c.totalColour)) << c.enemies;
-    EXPECT_TRUE(TextShown(468, 387, " Lvl1 Lvl3 Lvl4 Boss", 7));
-    EXPECT_TRUE(TextShown(476, 398, Count4(c.enemies), c.columnColour)) << c.enemies;
-    EXPECT_TRUE(TextShown(516, 398, Count4(0), c.columnColour));
-    EXPECT_TRUE(TextShown(468, 411, "Total Objects : " + Count4(c.objects), c.objectColour));
-    EXPECT_TRUE(TextShown(468, 423, "Total Doors   : " + Count4(c.doors), c.doorColour));
-    EXPECT_TRUE(TextShown(468, 436, "PWall/Secrets : " + Count4(0), 7));
-    EXPECT_TRUE(TextShown(468, 445, "$$$ / One-ups : " + Count4(0), 7));
-    EXPECT_TRUE(TextShown(468, 458, "F1 = Help", 5));
+    EXPECT_TRUE(TextAt(468, 376, "Enemies Total : ", 15));
+    EXPECT_TRUE(TextAt(596, 376, Count4(c.enemies), c.totalColour)) << c.enemies;
+    EXPECT_TRUE(TextAt(468, 387, " Lvl1 Lvl3 Lvl4 Boss", 7));
+    EXPECT_TRUE(TextAt(476, 398, Count4(c.enemies), c.columnColour)) << c.enemies;
+    EXPECT_TRUE(TextAt(516, 398, Count4(0), c.columnColour));
+    EXPECT_TRUE(TextAt(468, 411, "Total Objects : " + Count4(c.objects), c.objectColour));
+    EXPECT_TRUE(TextAt(468, 423, "Total Doors   : " + Count4(c.doors), c.doorColour));
+    EXPECT_TRUE(TextAt(468, 436, "PWall/Secrets : " + Count4(0), 7));
+    EXPECT_TRUE(TextAt(468, 445, "$$$ / One-ups : " + Count4(0), 7));
+    EXPECT_TRUE(TextAt(468, 458, "F1 = Help", 5));
   }
 }
 
@@ -108,11 +113,11 @@ TEST(Statistics, GroupFlagsShowTheirCountsInYellow) {
   ShowBosses = true;
   ShowTreasure = true;
   ShowStatistics();
-  EXPECT_TRUE(TextShown(476, 398, Count4(200), 14));
-  EXPECT_TRUE(TextShown(516, 398, Count4(0), 12));
-  EXPECT_TRUE(TextShown(556, 398, Count4(0), 12));
-  EXPECT_TRUE(TextShown(596, 398, Count4(0), 14));
-  EXPECT_TRUE(TextShown(468, 445, "$$$ / One-ups : " + Count4(0), 14));
+  EXPECT_TRUE(TextAt(476, 398, Count4(200), 14));
+  EXPECT_TRUE(TextAt(516, 398, Count4(0), 12));
+  EXPECT_TRUE(TextAt(556, 398, Count4(0), 12));
+  EXPECT_TRUE(TextAt(596, 398, Count4(0), 14));
+  EXPECT_TRUE(TextAt(468, 445, "$$$ / One-ups : " + Count4(0), 14));
 }
 
 TEST(Statistics, NothingDrawnWhileNotShown) {

@@ -2,13 +2,13 @@
 // close, run on levels held in memory.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "EditorState.h"
 #include "InputQueues.h"
+#include "TestDirectory.h"
 #include "display/Grid.h"
 #include "display/Legend.h"
 #include "display/Panels.h"
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // Ten levels whose map planes are filled with their own number; level 3 on screen.
 void SetUpEditor() {
-  ClearInput();
+  ResetEditorState();
   GameVersion = GameVersionKind::V11;
   LevelCount = 10;
   for (int level = 1; level <= LevelCount; ++level) {
@@ -47,22 +47,9 @@ void SetUpEditor() {
   UnpackPlane(LevelTable[3].Planes[1], ObjectPlane);
   MapLegendCount = 99;
   ObjectLegendCount = 99;
-  EditMode = EditModeKind::MAP;
   LegendTop = MapLegendTop = 30;
-  ObjectLegendTop = 0;
   LegendNameOffset = 5;
-  ObjectsVisible = true;
-  FloorCodesVisible = false;
-  ShowLevel1Guards = ShowLevel3Guards = ShowLevel4Guards = false;
-  ShowBosses = ShowTreasure = ShowSupplies = false;
-  MapFilterValue = ObjFilterValue = 0;
-  BufferFull = false;
-  FrameColour = 15;
   QuitRequested = false;
-  LevelChangePending = false;
-  PrevPointerX = PrevPointerY = 0;
-  LastKey = 0;
-  ExtendedKey = false;
   PointerAt(600, 470);  // outside the map, the legend and every box
 }
 
@@ -217,8 +204,7 @@ TEST(EventLoop, KeyBesideALevelPickWaitsForThePickedLevel) {
 // CurrentLevel is 4 while the planes still hold level 3. Saving right then would
 // store level 3 as level 4; the question belongs to the level taken up next.
 TEST(EventLoop, WindowCloseDuringALevelChangeAsksOnTheNextLevel) {
-  fs::path dir = fs::temp_directory_path() / ("tilerix-shell-close-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const fs::path dir = MakeTestDirectory("shell-close");
   LevelDirectoryName = (dir / "maphead.WL1").string();
   LevelDataName = (dir / "gamemaps.WL1").string();
   SetUpEditor();
@@ -234,7 +220,6 @@ TEST(EventLoop, WindowCloseDuringALevelChangeAsksOnTheNextLevel) {
   EXPECT_EQ(MapValueOfLevel(3), 3);
   EXPECT_TRUE(fs::exists(dir / "maphead.WL1"));
   ClearInput();
-  fs::remove_all(dir);
 }
 
 }  // namespace

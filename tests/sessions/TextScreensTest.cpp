@@ -70,8 +70,8 @@ const std::vector<std::string> ClosingBanner = {
 
 }  // namespace
 
-TEST(ShellReview, TextScreensOfARunWithoutGameFiles) {
-  fs::path dir = MakeTempDir("shellscreens");
+TEST(TextScreens, OfARunWithoutGameFiles) {
+  fs::path dir = MakeTestDirectory("shellscreens");
   RunResult run = RunPlayer(dir, "key F1\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   std::vector<std::string> lines = Lines(run.out);
@@ -85,8 +85,8 @@ TEST(ShellReview, TextScreensOfARunWithoutGameFiles) {
   ExpectLines(lines, 0, expected);
 }
 
-TEST(ShellReview, OldVersionWarningFollowsTheTitleBanner) {
-  fs::path dir = MakeTempDir("shellwarning");
+TEST(TextScreens, OldVersionWarningFollowsTheTitleBanner) {
+  fs::path dir = MakeTestDirectory("shellwarning");
   std::vector<FixtureLevel> levels(10);
   WriteGame(dir, Layout::V10, ".WL1", levels);
   RunResult run = RunPlayer(dir, "key Enter\n");  // the warning's wait is left standing

@@ -42,7 +42,7 @@ struct Game {
 Game MakeGame(const std::string& tag, Layout layout, int levelCount) {
   // A two-level set is the Spear demo's; any other is the shareware episode's ten.
   const std::string ext = levelCount == 2 ? ".SDM" : ".WL1";
-  Game game{MakeTempDir(tag), layout, ext, levelCount};
+  Game game{MakeTestDirectory(tag), layout, ext, levelCount};
   WriteGame(game.dir, layout, ext, RoomLevels(levelCount));
   if (layout == Layout::V11)
     WriteFixtureDefines(game.dir, "mapdata" + ext, "objdata" + ext, 64, 100);
@@ -65,21 +65,15 @@ TEST(Editing, PaintsMapCellsWithEitherButtonInBothLayouts) {
   for (Layout layout : {Layout::V11, Layout::V10}) {
     SCOPED_TRACE(layout == Layout::V11 ? "1.1" : "1.0");
     Game game = MakeGame("paint", layout, 10);
-    std::string script = Start(game) + "click " + LegendRowAt(3) +
-                         "\n"  // left button: value 3
-                         "click " +
-                         LegendRowAt(5) +
-                         " right\n"  // right button: value 5
-                         "click " +
-                         Cell(10, 10) +
-                         "\n"
-                         "click " +
-                         Cell(11, 10) +
-                         " right\n"
-                         "click " +
-                         Cell(63, 63) +
-                         "\n"
-                         "key F12\n";
+    // clang-format off
+    std::string script = Start(game) +
+        "click " + LegendRowAt(3) + "\n"        // left button: value 3
+        "click " + LegendRowAt(5) + " right\n"  // right button: value 5
+        "click " + Cell(10, 10) + "\n"
+        "click " + Cell(11, 10) + " right\n"
+        "click " + Cell(63, 63) + "\n"
+        "key F12\n";
+    // clang-format on
     RunResult run = RunPlayer(game.dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<DecodedLevel> levels = Saved(game);
@@ -96,32 +90,20 @@ TEST(Editing, PaintsMapCellsWithEitherButtonInBothLayouts) {
 
 TEST(Editing, ObjectsGoOnlyWhereThePlacementRuleAllows) {
   Game game = MakeGame("objects", Layout::V11, 10);
+  // clang-format off
   std::string script = Start(game) +
-                       "key Space\n"  // OBJ mode: the legend lists objects
-                       "click " +
-                       LegendRowAt(7) +
-                       "\n"  // left object value 7
-                       "click " +
-                       Cell(22, 22) +
-                       "\n"  // floor code cell: allowed
-                       "click " +
-                       Cell(5, 5) +
-                       "\n"  // wall cell: refused for 7
-                       "click " +
-                       Cell(30, 19) +
-                       "\n"  // door cell: refused
-                       "hold shift\n"
-                       "click " +
-                       Cell(2, 2) +
-                       "\n"  // pick the pushwall (98) into left
-                       "free shift\n"
-                       "click " +
-                       Cell(6, 6) +
-                       "\n"  // 98 is a wall object: allowed
-                       "click " +
-                       Cell(2, 2) +
-                       " right\n"  // right value 0 erases on a wall
-                       "key F12\n";
+      "key Space\n"                          // OBJ mode: the legend lists objects
+      "click " + LegendRowAt(7) + "\n"       // left object value 7
+      "click " + Cell(22, 22) + "\n"         // floor code cell: allowed
+      "click " + Cell(5, 5) + "\n"           // wall cell: refused for 7
+      "click " + Cell(30, 19) + "\n"         // door cell: refused
+      "hold shift\n"
+      "click " + Cell(2, 2) + "\n"           // pick the pushwall (98) into left
+      "free shift\n"
+      "click " + Cell(6, 6) + "\n"           // 98 is a wall object: allowed
+      "click " + Cell(2, 2) + " right\n"     // right value 0 erases on a wall
+      "key F12\n";
+  // clang-format on
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   TilePlane expected = RoomLevels(1)[0].objects;
@@ -134,22 +116,16 @@ TEST(Editing, ObjectsGoOnlyWhereThePlacementRuleAllows) {
 
 TEST(Editing, ShiftPicksIntoTheButtonThatWasPressed) {
   Game game = MakeGame("pick", Layout::V11, 10);
+  // clang-format off
   std::string script = Start(game) +
-                       "hold shift\n"
-                       "click " +
-                       Cell(30, 19) +
-                       " right\n"  // the door (90) into the right button
-                       "click " +
-                       Cell(25, 25) +
-                       "\n"  // the floor code (108) into the left
-                       "free shift\n"
-                       "click " +
-                       Cell(0, 0) +
-                       " right\n"
-                       "click " +
-                       Cell(1, 0) +
-                       "\n"
-                       "key F12\n";
+      "hold shift\n"
+      "click " + Cell(30, 19) + " right\n"  // the door (90) into the right button
+      "click " + Cell(25, 25) + "\n"        // the floor code (108) into the left
+      "free shift\n"
+      "click " + Cell(0, 0) + " right\n"
+      "click " + Cell(1, 0) + "\n"
+      "key F12\n";
+  // clang-format on
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   TilePlane map = Saved(game)[0].map;
@@ -160,20 +136,20 @@ TEST(Editing, ShiftPicksIntoTheButtonThatWasPressed) {
 
 TEST(Editing, CtrlClickShowsTheSingleItemScreenUntilEsc) {
   Game game = MakeGame("filter", Layout::V11, 10);
+  // clang-format off
   std::string script = Start(game) +
-                       "dump before.dump\n"
-                       "hold ctrl\n"
-                       "click " +
-                       Cell(30, 19) +
-                       "\n"
-                       "free ctrl\n"
-                       "move 300 300\n"
-                       "dump filter.dump\n"
-                       "key Enter\n"
-                       "dump still.dump\n"
-                       "key Esc\n"
-                       "dump after.dump\n"
-                       "key F11\n";
+      "dump before.dump\n"
+      "hold ctrl\n"
+      "click " + Cell(30, 19) + "\n"
+      "free ctrl\n"
+      "move 300 300\n"
+      "dump filter.dump\n"
+      "key Enter\n"
+      "dump still.dump\n"
+      "key Esc\n"
+      "dump after.dump\n"
+      "key F11\n";
+  // clang-format on
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump before = ReadDump(game.dir / "before.dump");
@@ -181,7 +157,7 @@ TEST(Editing, CtrlClickShowsTheSingleItemScreenUntilEsc) {
   Dump after = ReadDump(game.dir / "after.dump");
   EXPECT_EQ(before.At(0, 0), 15);
   EXPECT_EQ(filter.At(0, 0), 13);
-  EXPECT_TRUE(TextDrawnAt(filter, 252, 460, "Press Esc to Exit Screen", 12));
+  EXPECT_TRUE(TextAt(filter, 252, 460, "Press Esc to Exit Screen", 12));
   // Only the door cell is drawn: a wall cell is black, the door cell is not.
   EXPECT_EQ(filter.Count(6 + 7 * 5, 6 + 7 * 5, 12 + 7 * 5, 12 + 7 * 5, 0), 49);
   EXPECT_LT(filter.Count(6 + 7 * 30, 6 + 7 * 19, 12 + 7 * 30, 12 + 7 * 19, 0), 49);
@@ -205,8 +181,13 @@ TEST(Editing, PageKeysWrapAtBothEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.levels) + " levels, " + c.keys);
     Game game = MakeGame("wrap", Layout::V11, c.levels);
-    std::string script = Start(game) + "click " + LegendRowAt(4) + "\n" + c.keys + "click " +
-                         Cell(7, 7) + "\nkey F12\n";
+    // clang-format off
+    std::string script = Start(game) +
+        "click " + LegendRowAt(4) + "\n" +
+        c.keys +
+        "click " + Cell(7, 7) + "\n"
+        "key F12\n";
+    // clang-format on
     RunResult run = RunPlayer(game.dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<DecodedLevel> levels = Saved(game);
@@ -219,15 +200,16 @@ TEST(Editing, EditsSurviveLevelChanges) {
   for (Layout layout : {Layout::V11, Layout::V10}) {
     SCOPED_TRACE(layout == Layout::V11 ? "1.1" : "1.0");
     Game game = MakeGame("survive", layout, 10);
-    std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
-                         "\n"
-                         "key PgUp\n"
-                         "click " +
-                         Cell(4, 4) +
-                         "\n"
-                         "key PgDn\n"
-                         "dump back.dump\n"
-                         "key F12\n";
+    // clang-format off
+    std::string script = Start(game) +
+        "click " + LegendRowAt(2) + "\n" +
+        "click " + Cell(3, 3) + "\n"
+        "key PgUp\n"
+        "click " + Cell(4, 4) + "\n"
+        "key PgDn\n"
+        "dump back.dump\n"
+        "key F12\n";
+    // clang-format on
     RunResult run = RunPlayer(game.dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<DecodedLevel> levels = Saved(game);
@@ -248,8 +230,13 @@ TEST(Editing, QuittingWithoutSavingWritesNothing) {
       fs::path dataFile = game.dir / ((layout == Layout::V11 ? "gamemaps" : "maptemp") + game.ext);
       std::vector<uint8_t> head = ReadBytes(game.dir / ("maphead" + game.ext));
       std::vector<uint8_t> data = ReadBytes(dataFile);
-      std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
-                           "\nkey PgUp\n" + quit;
+      // clang-format off
+      std::string script = Start(game) +
+          "click " + LegendRowAt(2) + "\n" +
+          "click " + Cell(3, 3) + "\n"
+          "key PgUp\n" +
+          quit;
+      // clang-format on
       RunResult run = RunPlayer(game.dir, script);
       ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
       EXPECT_EQ(ReadBytes(game.dir / ("maphead" + game.ext)), head);
@@ -261,20 +248,23 @@ TEST(Editing, QuittingWithoutSavingWritesNothing) {
 
 TEST(Editing, QuitQuestionAnsweredWithYesSavesAndEscGoesOn) {
   Game game = MakeGame("quitq", Layout::V11, 10);
-  std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
-                       "\nmove 300 470\n"
-                       "dump before.dump\n"
-                       "key q\n"
-                       "dump question.dump\n"
-                       "key F1 Enter x\n"  // nothing but Y, N and Esc answers
-                       "key Esc\n"
-                       "dump after.dump\n"
-                       "key Q\nkey y\n";
+  // clang-format off
+  std::string script = Start(game) +
+      "click " + LegendRowAt(2) + "\n" +
+      "click " + Cell(3, 3) + "\n"
+      "move 300 470\n"
+      "dump before.dump\n"
+      "key q\n"
+      "dump question.dump\n"
+      "key F1 Enter x\n"  // nothing but Y, N and Esc answers
+      "key Esc\n"
+      "dump after.dump\n"
+      "key Q\nkey y\n";
+  // clang-format on
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump question = ReadDump(game.dir / "question.dump");
-  EXPECT_TRUE(
-      TextDrawnAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
+  EXPECT_TRUE(TextAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
   EXPECT_EQ(ReadDump(game.dir / "after.dump").pixels, ReadDump(game.dir / "before.dump").pixels);
   EXPECT_EQ(Saved(game)[0].map[CellIndex(3, 3)], 2);
 }
@@ -284,21 +274,24 @@ TEST(Editing, QuitQuestionAnsweredWithYesSavesAndEscGoesOn) {
 TEST(Editing, AltOrCtrlWithYDoesNotAnswerTheQuitQuestion) {
   Game game = MakeGame("modquit", Layout::V11, 10);
   std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
-  std::string script = Start(game) + "click " + LegendRowAt(2) + "\n" + "click " + Cell(3, 3) +
-                       "\nkey q\n"
-                       "hold alt\n"
-                       "key y Y\n"
-                       "free alt\n"
-                       "hold ctrl\n"
-                       "key y\n"
-                       "free ctrl\n"
-                       "dump question.dump\n"
-                       "key n\n";
+  // clang-format off
+  std::string script = Start(game) +
+      "click " + LegendRowAt(2) + "\n" +
+      "click " + Cell(3, 3) + "\n"
+      "key q\n"
+      "hold alt\n"
+      "key y Y\n"
+      "free alt\n"
+      "hold ctrl\n"
+      "key y\n"
+      "free ctrl\n"
+      "dump question.dump\n"
+      "key n\n";
+  // clang-format on
   RunResult run = RunPlayer(game.dir, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   Dump question = ReadDump(game.dir / "question.dump");
-  EXPECT_TRUE(
-      TextDrawnAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
+  EXPECT_TRUE(TextAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
   EXPECT_EQ(ReadBytes(game.dir / "gamemaps.WL1"), data);
 }
 
