@@ -26,7 +26,11 @@ static const char* const Usage =
     "                    0 then 0x54); characters arrive as written under shift\n"
     "  screenshot FILE   the screen as PNG\n"
     "  dump FILE         the screen raw, one colour number a pixel\n"
-    "  text FILE         the 80x25 text screen as UTF-8 text\n";
+    "  text FILE         the 80x25 text screen as UTF-8 text\n"
+    "  fault N [ERROR]   from the next file call on, the N-th fails with ERROR (ENOSPC, EIO,\n"
+    "                    EACCES ...), or without ERROR stops the run dead there\n"
+    "  fault create|list|write ERROR   every call of that kind fails with ERROR\n"
+    "  fault none        file calls work again\n";
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {

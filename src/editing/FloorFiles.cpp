@@ -1,8 +1,10 @@
 // Floor files: one level's map plane and object plane, raw, 8192 bytes each, values
-// little-endian and column-major. Writing replaces the file whole or not at all;
-// reading fills the memory buffer only from a file that held both planes.
+// little-endian and column-major. Writing replaces the file whole or not at all (in
+// place only where the folder takes no new file); reading fills the memory buffer only
+// from a file that held both planes.
 #include "editing/FloorFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,22 +55,16 @@ static void PressKeyToContinue() {
   DiscardMouseInput();
 }
 
-// Writes both planes to a replacement of name; true when it is in place.
+// Writes both planes as the new contents of name: through a temporary renamed over the
+// file, or in place where the folder takes no new file; true when they are there.
 static bool WritePlanes(const std::string& name) {
-  DosFile file;
-  if (CreateReplacement(file, name) != 0) return false;
-  PlaneBytesBlock bytes;
-  PlaneToBytes(MapPlane, bytes);
-  bool whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
-  if (whole) {
-    PlaneToBytes(ObjectPlane, bytes);
-    whole = WriteFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
-  }
-  if (!whole || FinishReplacement(file) != 0 || CommitReplacement(file) != 0) {
-    DiscardReplacement(file);
-    return false;
-  }
-  return true;
+  static std::array<uint8_t, FloorFileSize> bytes;
+  PlaneBytesBlock plane;
+  PlaneToBytes(MapPlane, plane);
+  std::copy(plane.begin(), plane.end(), bytes.begin());
+  PlaneToBytes(ObjectPlane, plane);
+  std::copy(plane.begin(), plane.end(), bytes.begin() + PlaneBytes);
+  return ReplaceFileContents(name, bytes.data(), bytes.size()) == 0;
 }
 
 void WriteFloorFile() {

@@ -3,6 +3,8 @@
 // It reports what it found; the caller decides what a missing set means.
 #include "gamedata/Detection.h"
 
+#include <vector>
+
 #include "platform/Console.h"
 #include "platform/Files.h"
 
@@ -13,6 +15,8 @@ bool SpearDemoFlag = false;
 std::string GameExtension;
 std::string LevelDirectoryName;
 std::string LevelDataName;
+std::string LevelDirectoryEntry;
+std::string LevelDataEntry;
 std::string MapDefineName;
 std::string ObjectDefineName;
 
@@ -43,11 +47,48 @@ std::string UpperCase(const std::string& text) {
   return result;
 }
 
+// stem in the letter case of found's stem, all capitals or all small, followed by found's
+// extension; "" when found's stem mixes the cases.
+static std::string SameCaseName(const std::string& found, const std::string& stem) {
+  const std::string extension = FileExtension(found);
+  const std::string foundStem = found.substr(0, found.size() - extension.size());
+  std::string lower = foundStem;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  if (foundStem == lower) return stem + extension;
+  if (foundStem == UpperCase(foundStem)) return UpperCase(stem) + extension;
+  return "";
+}
+
+// Of the level data files found (in directory order), the first whose level directory
+// file is there in the same letter case, so that a directory holding the set in two
+// cases is never read across them; without such a pair, the first file found.
+static void PairGameFiles(const std::vector<std::string>& found, const std::string& dataStem) {
+  const std::string first = found.front();
+  LevelDataEntry = first;
+  LevelDirectoryEntry.clear();
+  for (const std::string& name : found) {
+    if (UpperCase(FileExtension(name)) != UpperCase(FileExtension(first))) continue;
+    const std::string partner = SameCaseName(name, "maphead");
+    if (!partner.empty() && SameCaseName(name, dataStem) == name && EntryExists(partner)) {
+      LevelDataEntry = name;
+      LevelDirectoryEntry = partner;
+      return;
+    }
+  }
+  LevelDirectoryEntry =
+      ResolveFileName(FileName("maphead", FileExtension(first).substr(0, ExtensionSize)));
+}
+
 bool FindGameFiles() {
   SpearFlag = false;
   SpearDemoFlag = false;
   std::string found;
-  if (FindFirstMatch("maptemp.*", found)) {
+  std::vector<std::string> matches = FindAllMatches("maptemp.*");
+  if (!matches.empty()) {
+    PairGameFiles(matches, "maptemp");
+    found = LevelDataEntry;
     GameVersion = GameVersionKind::V10;
     GameExtension = FileExtension(found).substr(0, ExtensionSize);
     LevelDirectoryName = FileName("maphead", GameExtension);
@@ -56,7 +97,10 @@ bool FindGameFiles() {
     MapDefineName = "mapdata.def";
     ObjectDefineName = "objdata.def";
   } else {
-    if (!FindFirstMatch("gamemaps.*", found)) return false;
+    matches = FindAllMatches("gamemaps.*");
+    if (matches.empty()) return false;
+    PairGameFiles(matches, "gamemaps");
+    found = LevelDataEntry;
     GameVersion = GameVersionKind::V11;
     GameExtension = FileExtension(found).substr(0, ExtensionSize);
     LevelDirectoryName = FileName("maphead", GameExtension);

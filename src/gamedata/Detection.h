@@ -14,6 +14,10 @@ extern bool SpearDemoFlag;         // .SDM
 extern std::string GameExtension;  // with its dot, as found; may be empty
 extern std::string LevelDirectoryName;
 extern std::string LevelDataName;
+// The entries on disk that detection matched the two game file names to: a pair in one
+// letter case where the directory holds the names in more than one.
+extern std::string LevelDirectoryEntry;
+extern std::string LevelDataEntry;
 extern std::string MapDefineName;
 extern std::string ObjectDefineName;
 

@@ -13,6 +13,10 @@
 std::array<LevelRecord, MaxLevels + 1> LevelTable;
 int16_t CurrentLevel = 0;
 bool LevelChangePending = false;
+std::string LevelDirectoryPath;
+std::string LevelDataPath;
+std::vector<uint8_t> LevelDirectoryTail;
+unsigned LevelReadCount = 0;
 
 static uint16_t Word(const uint8_t* bytes) {
   return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
@@ -75,6 +79,15 @@ bool ReadLevelFiles(DosFile& directory, DosFile& data, int& errorCode) {
         return false;
       }
     }
+    // Whatever follows the entries read is kept to be written back.
+    LevelDirectoryTail.clear();
+    if (SeekFile(directory, 2 + 4 * static_cast<uint32_t>(LevelCount))) {
+      uint8_t block[4096];
+      size_t count;
+      while ((count = ReadFileBlock(directory, block, sizeof block)) > 0) {
+        LevelDirectoryTail.insert(LevelDirectoryTail.end(), block, block + count);
+      }
+    }
   } catch (const std::bad_alloc&) {
     errorCode = ErrorOutOfMemory;
     return false;
@@ -83,19 +96,27 @@ bool ReadLevelFiles(DosFile& directory, DosFile& data, int& errorCode) {
   return true;
 }
 
+// The entry detection matched name to, else name itself (looked up without case).
+static std::string EntryFor(const std::string& name, const std::string& entry) {
+  return !entry.empty() && SameFileName(entry, name) ? entry : name;
+}
+
 void ReadLevels() {
   ConsoleWriteLine("Reading GameMaps.....\\" + LevelDirectoryName);
   DosFile directory;
-  if (OpenExistingFile(directory, LevelDirectoryName, true) != 0) {
+  if (OpenExistingFile(directory, EntryFor(LevelDirectoryName, LevelDirectoryEntry), true) != 0) {
     ConsoleWriteLine("ERROR Opening Mapheader File: " + LevelDirectoryName);
     EndProgram(1);
   }
   DosFile data;
-  if (OpenExistingFile(data, LevelDataName, true) != 0) {
+  if (OpenExistingFile(data, EntryFor(LevelDataName, LevelDataEntry), true) != 0) {
     ConsoleWriteLine("Error Opening Gamemaps File: " + LevelDataName);
     CloseFile(directory);
     EndProgram(1);
   }
+  LevelDirectoryPath = directory.path;
+  LevelDataPath = data.path;
+  ++LevelReadCount;
   int errorCode = 0;
   const bool read = ReadLevelFiles(directory, data, errorCode);
   CloseFile(data);

@@ -1,6 +1,6 @@
 // The level table and the reader of the level directory and level data files.
 // Every level stays compressed in memory exactly as stored; only one is expanded.
-// Owns LevelTable, CurrentLevel and LevelChangePending.
+// Owns LevelTable, CurrentLevel, LevelChangePending and where the files were read.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -31,6 +31,15 @@ extern std::array<LevelRecord, MaxLevels + 1> LevelTable;
 extern int16_t CurrentLevel;
 // Set when the level list picked a level, so that the level loop takes it up next.
 extern bool LevelChangePending;
+
+// The entries ReadLevels read the two files from, which the writer replaces (empty
+// before a read), and what the level directory file held behind the LevelCount
+// entries: the further entries and any bytes after them, written back as read.
+extern std::string LevelDirectoryPath;
+extern std::string LevelDataPath;
+extern std::vector<uint8_t> LevelDirectoryTail;
+// Grows with every ReadLevels: the files read then are the ones a session found.
+extern unsigned LevelReadCount;
 
 void ReadLevels();
 

@@ -23,15 +23,37 @@
 
 bool QuitRequested = false;
 
+constexpr uint8_t CtrlS = 19;  // save and go on
+
 static void FillBlack(const ScreenRect& r) {
   SetFill(SolidFill, 0);
   Bar(r.x1, r.y1, r.x2, r.y2);
 }
 
-static void SaveAndQuit() {
-  QuitRequested = true;
+// Writes both game files from the level table; true when they hold it. The message
+// area says why a save failed, or, when asked, that it succeeded.
+static bool SaveGameFiles(bool sayWhenSaved) {
   PackCurrentLevel();
-  WriteLevels();
+  const SaveResult result = WriteLevels();
+  if (result.error == 0 && !sayWhenSaved) return true;
+  DrawButtonLines();
+  FillBlack(MessageArea);
+  if (result.error == 0) {
+    SetColour(14);
+    OutTextXY(MessageArea.x1, MessageArea.y1,
+              result.noBackup ? "Saved. No backup made." : "Saved.");
+  } else {
+    SetColour(12);
+    OutTextXY(MessageArea.x1, MessageArea.y1, "Not saved:");
+    OutTextXY(MessageArea.x1, MessageArea.y1 + 10, SaveFailureText(result.error));
+  }
+  SetColour(15);
+  return result.error == 0;
+}
+
+// F12 and Q then Y: the editor ends only once the files are written.
+static void SaveAndQuit() {
+  if (SaveGameFiles(false)) QuitRequested = true;
 }
 
 void AskQuitQuestion() {
@@ -173,6 +195,9 @@ static void DispatchPlainKey(uint8_t key) {
     case 'Q':
     case 'q':
       AskQuitQuestion();
+      break;
+    case CtrlS:
+      SaveGameFiles(true);  // and editing goes on
       break;
     case 'V':
     case 'v':

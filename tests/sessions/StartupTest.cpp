@@ -100,7 +100,8 @@ TEST(Startup, VersionOneWinsOverOneOneAndWarnsWithASecondWait) {
 }
 
 // Each extension: the version line, and the level count seen in what a save writes
-// (the level directory file is 2 + 4 * LevelCount bytes).
+// (the level data file holds LevelCount levels; the level directory file keeps its
+// length).
 TEST(Startup, ExtensionsGiveTheirLevelCounts) {
   struct Case {
     std::string ext;
@@ -120,7 +121,13 @@ TEST(Startup, ExtensionsGiveTheirLevelCounts) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Found Game Version: 1.1 <-> maphead" + c.ext + "\n"), std::string::npos)
         << run.out;
-    EXPECT_EQ(ReadBytes(dir / ("maphead" + c.ext)).size(), 2u + 4u * c.levels);
+    const std::vector<uint8_t> data = ReadBytes(dir / ("gamemaps" + c.ext));
+    const std::string text(data.begin(), data.end());
+    int markers = 0;
+    for (size_t at = text.find("!ID!"); at != std::string::npos; at = text.find("!ID!", at + 4))
+      ++markers;
+    EXPECT_EQ(markers, c.levels);
+    EXPECT_EQ(ReadBytes(dir / ("maphead" + c.ext)).size(), 2u + 4u * (c.levels + 2));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Backend.h"
 #include "platform/CodePage437.h"
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
 #include "platform/Idle.h"
@@ -158,6 +159,9 @@ static bool ApplyCommand(const ScriptCommand& command) {
       return true;
     case ScriptAction::Text:
       WriteTextScreen(command.file);
+      return true;
+    case ScriptAction::Fault:
+      InjectFileFault(command.fault, command.faultStep, command.faultError);
       return true;
   }
   return true;

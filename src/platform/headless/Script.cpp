@@ -2,6 +2,7 @@
 // Owns SessionScript; the headless backend replays it.
 #include "platform/headless/Script.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -168,6 +169,57 @@ static bool ParseModifier(const std::string& word, uint8_t& bits) {
   return true;
 }
 
+struct NamedError {
+  const char* name;
+  int error;
+};
+
+static const NamedError NamedErrors[] = {
+    {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},   {"EACCES", EACCES},
+    {"EPERM", EPERM},   {"EROFS", EROFS},   {"EIO", EIO},       {"ENOENT", ENOENT},
+    {"EXDEV", EXDEV},   {"EMLINK", EMLINK}, {"ENOMEM", ENOMEM},
+};
+
+static bool ParseError(const std::string& word, int& error) {
+  for (const NamedError& named : NamedErrors) {
+    if (word == named.name) {
+      error = named.error;
+      return true;
+    }
+  }
+  return false;
+}
+
+// fault N [ERROR] | fault create|list|write ERROR | fault none
+static std::string ParseFault(const std::vector<std::string>& args, ScriptCommand& command) {
+  const char* usage = "fault needs N [ERROR], create|list|write ERROR, or none";
+  if (args.size() == 1 && args[0] == "none") {
+    command.fault = FileFaultKind::None;
+    return "";
+  }
+  if (args.empty() || args.size() > 2) return usage;
+  if (ParseNumber(args[0], command.faultStep)) {
+    if (command.faultStep < 1) return usage;
+    command.fault = FileFaultKind::Step;
+    if (args.size() == 2 && !ParseError(args[1], command.faultError)) {
+      return "unknown error \"" + args[1] + "\"";
+    }
+    return "";
+  }
+  if (args.size() != 2) return usage;
+  if (args[0] == "create") {
+    command.fault = FileFaultKind::Create;
+  } else if (args[0] == "list") {
+    command.fault = FileFaultKind::List;
+  } else if (args[0] == "write") {
+    command.fault = FileFaultKind::Write;
+  } else {
+    return usage;
+  }
+  if (!ParseError(args[1], command.faultError)) return "unknown error \"" + args[1] + "\"";
+  return "";
+}
+
 static std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);
@@ -265,6 +317,10 @@ static std::string ParseLine(const std::string& line, ScriptCommand& command, bo
     if (args.size() != 1) return verb + " needs one FILE";
     command.file = args[0];
     return "";
+  }
+  if (verb == "fault") {
+    command.action = ScriptAction::Fault;
+    return ParseFault(args, command);
   }
   return "unknown command \"" + verb + "\"";
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
+
 // A click becomes a move, a press and a release, each taken in before the next, so
 // that the editor sees the button down at rest as it would from a hand on the mouse.
-enum class ScriptAction { Keys, Move, Press, Release, Hold, Free, Screenshot, Dump, Text };
+enum class ScriptAction { Keys, Move, Press, Release, Hold, Free, Screenshot, Dump, Text, Fault };
 
 struct ScriptCommand {
   ScriptAction action = ScriptAction::Keys;
@@ -17,10 +19,13 @@ struct ScriptCommand {
   // Key bytes as the keyboard gives them under the modifiers held at that line (Ctrl+Z
   // 26, Alt+Y 0 and 0x15), extended keys as 0 and the scan code.
   std::vector<uint8_t> keys;
-  int x = 0, y = 0;       // move
-  uint16_t buttons = 0;   // press; release (0: every button held)
-  uint8_t modifiers = 0;  // hold, free: bits of the first shift-flag byte
-  std::string file;       // screenshot, dump, text
+  int x = 0, y = 0;                           // move
+  uint16_t buttons = 0;                       // press; release (0: every button held)
+  uint8_t modifiers = 0;                      // hold, free: bits of the first shift-flag byte
+  std::string file;                           // screenshot, dump, text
+  FileFaultKind fault = FileFaultKind::None;  // fault: what fails, from the next file call on
+  int faultStep = 0;                          // fault: the how-many-th call (a Step fault)
+  int faultError = 0;                         // fault: the error; 0 with a step stops the run
 };
 
 extern std::vector<ScriptCommand> SessionScript;

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "Carmack.h"
 #include "GameFiles.h"
@@ -16,6 +18,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/LevelWriter.h"
 #include "gamedata/Levels.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ void UseGame(GameVersionKind version, int levels) {
   LevelCount = static_cast<int16_t>(levels);
   LevelDirectoryName = "maphead.wl6";
   LevelDataName = version == GameVersionKind::V11 ? "gamemaps.wl6" : "maptemp.wl6";
+  LevelDirectoryPath.clear();  // nothing read yet: a save makes the files new
+  LevelDataPath.clear();
+  LevelDirectoryTail.clear();
   for (LevelRecord& level : LevelTable) level = LevelRecord{};
 }
 
@@ -80,7 +86,7 @@ TEST(WriteLevels, WorkedExamplesInBothLayoutsAndReadBack) {
     LevelTable[2].Planes = {Block(Bytes(2, 7)), Block({}), Block(Bytes(6, 9))};
     LevelTable[2].Name = "renamed";  // shorter than its field
     const auto table = LevelTable;
-    WriteLevels();
+    EXPECT_EQ(WriteLevels().error, 0);
 
     const std::vector<uint8_t> directory = ReadBytes(LevelDirectoryName);
     const std::vector<uint8_t> data = ReadBytes(LevelDataName);
@@ -109,7 +115,9 @@ TEST(WriteLevels, WorkedExamplesInBothLayoutsAndReadBack) {
   }
 }
 
-TEST(ReadLevels, LongDirectoryIsReadAndWrittenShort) {
+// The directory file keeps its length: what follows the LevelCount entries is written
+// back as read, and a file of exactly 2 + 4 * LevelCount bytes stays so.
+TEST(ReadLevels, LongDirectoryIsReadAndWrittenWithItsTail) {
   TestDirectory dir;
   UseGame(GameVersionKind::V11, 2);
   std::vector<FixtureLevel> levels(3);
@@ -123,8 +131,18 @@ TEST(ReadLevels, LongDirectoryIsReadAndWrittenShort) {
   ReadLevels();
   EXPECT_EQ(LevelTable[2].Planes[1].Data, Bytes(6, 10));
   EXPECT_TRUE(LevelTable[3].Planes[0].Data.empty());  // beyond LevelCount: untouched
-  WriteLevels();
-  EXPECT_EQ(ReadBytes(LevelDirectoryName).size(), 10u);
+  LevelTable[1].Planes[0] = Block(Bytes(9, 1));       // moves level 2
+  EXPECT_EQ(WriteLevels().error, 0);
+  const std::vector<uint8_t> written = ReadBytes(LevelDirectoryName);
+  ASSERT_EQ(written.size(), files.directory.size());
+  EXPECT_NE(DoubleWordAt(written, 6), DoubleWordAt(files.directory, 6));
+  EXPECT_TRUE(std::equal(written.begin() + 10, written.end(), files.directory.begin() + 10));
+
+  UseGame(GameVersionKind::V11, 3);
+  WriteFixture(BuildGameFiles(levels, true, 3));
+  ReadLevels();
+  EXPECT_EQ(WriteLevels().error, 0);
+  EXPECT_EQ(ReadBytes(LevelDirectoryName).size(), 14u);
 }
 
 TEST(ReadLevels, PlanesOutOfOrderOrSharedBetweenLevels) {
@@ -180,7 +198,7 @@ TEST(ReadLevels, AbsentLevelsReadAsEmptyLevels) {
       }
     }
     const auto table = LevelTable;
-    WriteLevels();
+    EXPECT_EQ(WriteLevels().error, 0);
     ReadLevels();
     for (int n = 1; n <= 3; ++n) ExpectSameLevel(LevelTable[n], table[n]);
   }
@@ -270,77 +288,167 @@ void SetUpWrittenSet() {
   LevelTable[2].Planes[0] = Block(Bytes(5000, 9));
 }
 
-size_t EntriesInDirectory() {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("."),
-                                           std::filesystem::directory_iterator()));
+// The entries of the game directory, the backup folder left out.
+std::set<std::string> GameDirectoryEntries() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().filename() != BackupFolder) names.insert(entry.path().filename().string());
+  }
+  return names;
 }
 
-TEST(WriteLevelsDeathTest, ShortWriteLeavesTheOldFilesWhole) {
+const std::set<std::string> TheTwoFiles{"maphead.wl6", "gamemaps.wl6"};
+
+// The only backup of the directory, which holds the files as found.
+void ExpectBackupOf(const std::vector<uint8_t>& directory, const std::vector<uint8_t>& data) {
+  std::vector<std::filesystem::path> backups;
+  for (const auto& entry : std::filesystem::directory_iterator(BackupFolder)) {
+    backups.push_back(entry.path());
+  }
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(ReadBytes((backups[0] / "maphead.wl6").string()), directory);
+  EXPECT_EQ(ReadBytes((backups[0] / "gamemaps.wl6").string()), data);
+}
+
+// A save that cannot complete returns its error, leaves both old files whole and leaves
+// nothing behind in the game directory. The editor goes on, and so does a later save.
+TEST(WriteLevels, ShortWriteLeavesTheOldFilesWhole) {
   TestDirectory dir;
   SetUpWrittenSet();
   const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
-  EXPECT_EXIT(
-      {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit;
-        limit.rlim_cur = limit.rlim_max = 6000;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        WriteLevels();
-        std::exit(0);
-      },
-      testing::ExitedWithCode(101), "Runtime error 101 at");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limit = old;
+  limit.rlim_cur = 6000;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const SaveResult result = WriteLevels();
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(result.error, EFBIG);
+  EXPECT_TRUE(result.noBackup) << "the backup copy hits the same limit";
   EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
   EXPECT_EQ(ReadBytes(LevelDataName), data);
-  EXPECT_EQ(EntriesInDirectory(), 2u);  // no replacement left behind
+  EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);  // no temporary left behind
+  EXPECT_FALSE(std::filesystem::exists(BackupFolder));
+  EXPECT_EQ(WriteLevels().error, 0);
+  EXPECT_NE(ReadBytes(LevelDataName), data);
 }
 
-// Either replacement can fail to take its file's place: the one that did is undone,
-// so that the directory file never points into a data file written for another.
-TEST(WriteLevelsDeathTest, FailedRenameLeavesTheOldFilesWhole) {
-  for (int renamesBefore : {0, 1}) {
-    SCOPED_TRACE(renamesBefore);
+// Either rename can fail: the one that took place is undone, so that the directory file
+// never points into a data file written for another. Should putting the old data file
+// back fail as well, the record of the save stays and the next start finishes it.
+TEST(WriteLevels, FailedRenameLeavesAWholeSet) {
+  struct Case {
+    int renamesBefore, failures;
+    bool finishedAtNextStart;
+  } cases[] = {{1, 1, false}, {2, 1, false}, {2, 2, true}};  // the backup's rename first
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.renamesBefore) + " " + std::to_string(c.failures));
     TestDirectory dir;
     SetUpWrittenSet();
     const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
-    EXPECT_EXIT(
-        {
-          RenamesBeforeFailure = renamesBefore;
-          RenameFailureError = EIO;
-          WriteLevels();
-          std::exit(0);
-        },
-        testing::ExitedWithCode(EIO), "Runtime error 5 at");
-    EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
-    EXPECT_EQ(ReadBytes(LevelDataName), data);
-    EXPECT_EQ(EntriesInDirectory(), 2u);
+    RenamesBeforeFailure = c.renamesBefore;
+    RenameFailuresInARow = c.failures;
+    RenameFailureError = EIO;
+    const SaveResult result = WriteLevels();
+    RenameFailuresInARow = 1;
+    EXPECT_EQ(result.error, EIO);
+    ExpectBackupOf(directory, data);
+    if (!c.finishedAtNextStart) {
+      EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+      EXPECT_EQ(ReadBytes(LevelDataName), data);
+      EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+      EXPECT_EQ(FinishInterruptedSave(), "");
+      continue;
+    }
+    EXPECT_GT(GameDirectoryEntries().size(), 2u) << "what the next start needs is kept";
+    EXPECT_EQ(FinishInterruptedSave(),
+              "Finished an interrupted save: maphead.wl6 and gamemaps.wl6 hold the saved levels.");
+    EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+    const auto table = LevelTable;
+    ReadLevels();
+    for (int n = 1; n <= 2; ++n) ExpectSameLevel(LevelTable[n], table[n]);
   }
 }
 
-TEST(WriteLevelsDeathTest, UncreatableTargetFailsWithTheSystemError) {
+// A record whose temporary has gone is undone at the next start: the level data file
+// that had taken its new place already gets its old contents back.
+TEST(WriteLevels, RecordWithAMissingTemporaryIsUndone) {
   TestDirectory dir;
   SetUpWrittenSet();
-  const auto directory = ReadBytes(LevelDirectoryName);
-  // The level data file's name is taken by a directory: the second create fails.
-  LevelDataName = "taken.wl6";
-  std::filesystem::create_directory(LevelDataName);
+  const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
+  RenamesBeforeFailure = 2;  // the backup's and the data file's renames go through
+  RenameFailuresInARow = 2;  // the directory file's and the putting back fail
+  EXPECT_EQ(WriteLevels().error, EIO);
+  RenameFailuresInARow = 1;
+  EXPECT_NE(ReadBytes(LevelDataName), data);
+  for (const std::string& name : GameDirectoryEntries()) {
+    if (name.rfind(".maphead.wl6", 0) == 0) std::filesystem::remove(name);
+  }
+  EXPECT_EQ(FinishInterruptedSave(),
+            "Undid an interrupted save: the game files are as they were before it.");
+  EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+  EXPECT_EQ(ReadBytes(LevelDataName), data);
+  EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Memory running out while the new files are built fails the save cleanly: the old
+// files whole, nothing left behind, and the program goes on.
+TEST(WriteLevelsDeathTest, OutOfMemoryFailsTheSaveAndLeavesTheOldFiles) {
+  TestDirectory dir;
+  SetUpWrittenSet();
+  for (int n = 1; n <= 2; ++n) {
+    for (PlaneBlock& plane : LevelTable[n].Planes) plane = Block(Bytes(60000, 1));
+  }
+  LevelCount = 60;
+  for (int n = 3; n <= 60; ++n) LevelTable[n] = LevelTable[1];
+  const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
   EXPECT_EXIT(
       {
-        WriteLevels();
-        std::exit(0);
+        rlimit limit;
+        getrlimit(RLIMIT_AS, &limit);
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+          if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+          std::fclose(statm);
+        }
+        // Room for the save's steps, not for the 10 MB of the new level data file.
+        limit.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (4 << 20);
+        setrlimit(RLIMIT_AS, &limit);
+        std::exit(WriteLevels().error == ErrorOutOfMemory ? 0 : 1);
       },
-      testing::ExitedWithCode(EISDIR), "Runtime error 21 at");
+      testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
-  EXPECT_EQ(EntriesInDirectory(), 3u);
+  EXPECT_EQ(ReadBytes(LevelDataName), data);
+  EXPECT_EQ(GameDirectoryEntries(), TheTwoFiles);
+}
+#endif
+
+TEST(WriteLevels, UnconfirmedOrUncreatableTargetsWriteNothing) {
+  TestDirectory dir;
+  SetUpWrittenSet();
+  const auto directory = ReadBytes(LevelDirectoryName), data = ReadBytes(LevelDataName);
+  // The level data file's name is taken by a directory.
+  LevelDataName = "taken.wl6";
+  std::filesystem::create_directory(LevelDataName);
+  EXPECT_EQ(WriteLevels().error, EISDIR);
+  EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+  std::filesystem::remove(LevelDataName);
+  LevelDataName = "gamemaps.wl6";
+  // The file read at start-up is gone: it is not made anew, nor looked for in another
+  // letter case.
+  std::filesystem::rename(LevelDataName, "GAMEMAPS.WL6");
+  EXPECT_EQ(WriteLevels().error, SaveErrorFileGone);
+  EXPECT_EQ(GameDirectoryEntries(), (std::set<std::string>{"maphead.wl6", "GAMEMAPS.WL6"}));
+  EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+  EXPECT_EQ(ReadBytes("GAMEMAPS.WL6"), data);
+  std::filesystem::rename("GAMEMAPS.WL6", LevelDataName);
   if (geteuid() != 0) {
-    LevelDataName = "gamemaps.wl6";
     std::filesystem::permissions(LevelDataName, std::filesystem::perms::owner_read);
-    EXPECT_EXIT(
-        {
-          WriteLevels();
-          std::exit(0);
-        },
-        testing::ExitedWithCode(EACCES), "Runtime error 13 at");
+    EXPECT_EQ(WriteLevels().error, EACCES);
     EXPECT_EQ(ReadBytes(LevelDirectoryName), directory);
+    EXPECT_EQ(ReadBytes(LevelDataName), data);
   }
 }
 

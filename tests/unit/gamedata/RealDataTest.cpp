@@ -84,10 +84,14 @@ TEST_P(RealGameData, ReadUnpackRepackAndWrite) {
   UnpackPlane(LevelTable[1].Planes[1], ObjectPlane);
   const TilePlane map = MapPlane, objects = ObjectPlane;
   PackCurrentLevel();
-  WriteLevels();
+  EXPECT_EQ(WriteLevels().error, 0);
 
+  // The directory file keeps its released length, its unused entries as they were.
   const auto written = FileBytes(LevelDirectoryName), writtenData = FileBytes(LevelDataName);
-  EXPECT_EQ(written.size(), 2u + 4 * LevelCount);
+  ASSERT_EQ(written.size(), directory.size());
+  EXPECT_EQ(written.size(), 402u);
+  EXPECT_TRUE(std::equal(written.begin() + 2 + 4 * LevelCount, written.end(),
+                         directory.begin() + 2 + 4 * LevelCount));
   for (int n = 2; n <= LevelCount; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const StoredLevel before = LevelInFiles(directory, data, n);
@@ -103,9 +107,11 @@ TEST_P(RealGameData, ReadUnpackRepackAndWrite) {
   UnpackPlane(LevelTable[1].Planes[1], plane);
   EXPECT_EQ(plane, objects);
   EXPECT_EQ(LevelTable[1].Planes[2].Data, LevelInFiles(directory, data, 1).planes[2]);
-  // The entries on disk keep their own names.
+  // The entries on disk keep their own names (beside them only the backup folder).
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (entry.path().filename() != BackupFolder) names.push_back(entry.path().filename());
+  }
   std::sort(names.begin(), names.end());
   std::vector<std::string> expected;
   for (const auto& entry : fs::directory_iterator(source))

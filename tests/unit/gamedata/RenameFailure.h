@@ -2,6 +2,8 @@
 // test can make the rename after the next few fail, as a file system might.
 #pragma once
 
-// The next `skip` renames succeed, the one after them fails with `error`; -1 never.
+// The next `skip` renames succeed, the RenameFailuresInARow after them fail with
+// `error`; -1 never.
 extern int RenamesBeforeFailure;
 extern int RenameFailureError;
+extern int RenameFailuresInARow;

@@ -44,10 +44,7 @@ TEST_F(FilesTest, OpenAndReplaceKeepTheNameOnDisk) {
   EXPECT_EQ(ReadFileBlock(file, buf, 3), 3u);
   CloseFile(file);
 
-  ASSERT_EQ(CreateReplacement(file, "maphead.WL6"), 0);
-  EXPECT_EQ(WriteFileBlock(file, "newer", 5), 5u);
-  ASSERT_EQ(FinishReplacement(file), 0);
-  ASSERT_EQ(CommitReplacement(file), 0);
+  ASSERT_EQ(ReplaceFileContents("maphead.WL6", "newer", 5), 0);
   EXPECT_EQ(Entries(), std::set<std::string>{"MAPHEAD.WL6"});
   EXPECT_EQ(Contents("maphead.wl6"), "newer");
   EXPECT_TRUE(FileExists("Maphead.Wl6"));
@@ -56,23 +53,24 @@ TEST_F(FilesTest, OpenAndReplaceKeepTheNameOnDisk) {
 
 TEST_F(FilesTest, DiscardedReplacementLeavesTheOldFileWhole) {
   Write("level.flr", "original contents");
-  DosFile file;
-  ASSERT_EQ(CreateReplacement(file, "LEVEL.FLR"), 0);
-  WriteFileBlock(file, "half", 4);
+  FileReplacement file;
+  ASSERT_EQ(BeginReplacement(file, "level.flr"), 0);
+  EXPECT_TRUE(IsTemporaryName(file.temp));
+  WriteReplacement(file, "half", 4);
   DiscardReplacement(file);
   EXPECT_EQ(Contents("level.flr"), "original contents");
   EXPECT_EQ(Entries(), std::set<std::string>{"level.flr"});
 
   // Finished but never committed: the same.
-  ASSERT_EQ(CreateReplacement(file, "level.flr"), 0);
-  WriteFileBlock(file, "x", 1);
+  ASSERT_EQ(BeginReplacement(file, "level.flr"), 0);
+  WriteReplacement(file, "x", 1);
   ASSERT_EQ(FinishReplacement(file), 0);
   DiscardReplacement(file);
   EXPECT_EQ(Contents("level.flr"), "original contents");
   EXPECT_EQ(Entries().size(), 1u);
 
   // A new file appears only on commit.
-  ASSERT_EQ(CreateReplacement(file, "new.flr"), 0);
+  ASSERT_EQ(BeginReplacement(file, "NEW.FLR"), 0);
   EXPECT_FALSE(FileExists("new.flr"));
   ASSERT_EQ(FinishReplacement(file), 0);
   ASSERT_EQ(CommitReplacement(file), 0);
@@ -86,13 +84,68 @@ TEST_F(FilesTest, ErrorsAreTheSystemsErrorNumbers) {
   EXPECT_EQ(OpenExistingFile(file, "subdir", false), EISDIR);
   std::string bytes;
   EXPECT_EQ(ReadWholeFile("subdir", bytes), EISDIR);
-  EXPECT_EQ(CreateReplacement(file, "subdir"), EISDIR);
+  EXPECT_EQ(ReplaceFileContents("subdir", "x", 1), EISDIR);
   if (geteuid() != 0) {
     Write("locked.wl6", "keep");
     chmod("locked.wl6", 0444);
-    EXPECT_EQ(CreateReplacement(file, "LOCKED.WL6"), EACCES);
+    EXPECT_EQ(ReplaceFileContents("LOCKED.WL6", "x", 1), EACCES);
     EXPECT_EQ(OpenExistingFile(file, "locked.wl6", true), EACCES);
   }
+}
+
+// A folder that takes no new entry: an existing file is rewritten in place, a new one
+// cannot be made; a full disk found when claiming the space leaves the file as it was.
+TEST_F(FilesTest, WithoutNewEntriesAFileIsRewrittenInPlace) {
+  Write("floor.flr", "an older and longer content");
+  InjectFileFault(FileFaultKind::Create, 0, EACCES);
+  EXPECT_EQ(ReplaceFileContents("FLOOR.FLR", "short", 5), 0);
+  EXPECT_EQ(ReplaceFileContents("other.flr", "x", 1), EACCES);
+  InjectFileFault(FileFaultKind::None, 0, 0);
+  EXPECT_EQ(Contents("floor.flr"), "short");
+  EXPECT_EQ(Entries(), std::set<std::string>{"floor.flr"});
+}
+
+TEST_F(FilesTest, InjectedStepFaultFailsThatCallOnly) {
+  Write("a.flr", "old");
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE(step);
+    InjectFileFault(FileFaultKind::Step, step, EIO);
+    const int result = ReplaceFileContents("a.flr", "new", 3);
+    InjectFileFault(FileFaultKind::None, 0, 0);
+    EXPECT_EQ(Entries(), std::set<std::string>{"a.flr"}) << "no temporary is left";
+    if (result == 0) {
+      EXPECT_EQ(Contents("a.flr"), "new");
+      Write("a.flr", "old");
+    } else {
+      EXPECT_EQ(result, EIO);
+      EXPECT_EQ(Contents("a.flr"), "old");
+    }
+  }
+}
+
+TEST_F(FilesTest, ReplacementKeepsTheOwnerWhereItMaySetIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  Write("owned.wl6", "abc");
+  ASSERT_EQ(chown("owned.wl6", 65534, 65534), 0);
+  ASSERT_EQ(ReplaceFileContents("owned.wl6", "new", 3), 0);
+  struct stat info;
+  ASSERT_EQ(stat("owned.wl6", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+}
+
+TEST_F(FilesTest, ReplacementKeepsModeAndDigestFollowsContents) {
+  Write("m.wl6", "abc");
+  chmod("m.wl6", 0640);
+  ASSERT_EQ(ReplaceFileContents("m.wl6", "abcd", 4), 0);
+  struct stat info;
+  ASSERT_EQ(stat("m.wl6", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  uint64_t size = 0, digest = 0;
+  ASSERT_EQ(FileDigest("m.wl6", size, digest), 0);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(digest, ContentDigest("abcd", 4));
+  EXPECT_NE(digest, ContentDigest("abce", 4));
 }
 
 TEST_F(FilesTest, FindFirstMatchUsesWildcardsWithoutCase) {
