@@ -12,6 +12,7 @@
 #include "display/Grid.h"
 #include "display/Layout.h"
 #include "display/Panels.h"
+#include "editing/History.h"
 #include "editing/MemoryBuffer.h"
 #include "editing/TextEntry.h"
 #include "gamedata/Levels.h"
@@ -126,7 +127,9 @@ void RenameLevel() {
   std::string name = LevelTable[CurrentLevel].Name;
   name = name.substr(0, name.find('\0'));
   if (!EnterTextLine(name, LevelNameSize, TextEntryMode::MapNameEntry)) {
+    BeginLevelChange();
     LevelTable[CurrentLevel].Name = name.substr(0, LevelNameSize);
+    EndLevelChange(ChangeKind::Rename);
   }
   RedrawGrid();
   DrawLevelName();

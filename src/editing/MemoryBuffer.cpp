@@ -10,6 +10,7 @@
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
+#include "editing/History.h"
 #include "platform/Graphics.h"
 #include "reports/Statistics.h"
 #include "ui/Input.h"
@@ -29,8 +30,10 @@ void MemorizeLevel() {
 
 void ExchangeLevel() {
   if (BufferFull) {
+    BeginLevelChange();
     std::swap(ObjectPlane, MemoryBuffer.Objects);
     std::swap(MapPlane, MemoryBuffer.Map);
+    EndLevelChange(ChangeKind::Exchange);
     BufferIndicator = true;
     RedrawGrid();
   }
@@ -40,8 +43,10 @@ void ExchangeLevel() {
 
 void TransferLevel() {
   if (BufferFull) {
+    BeginLevelChange();
     ObjectPlane = MemoryBuffer.Objects;
     MapPlane = MemoryBuffer.Map;
+    EndLevelChange(ChangeKind::Transfer);
     BufferIndicator = false;
     RedrawGrid();
   }
@@ -66,7 +71,9 @@ static bool AskClearQuestion(const char* question) {
 void ClearObjects() {
   if (AskClearQuestion("Clear Map Objects [Y/N/ESC]:")) {
     HidePointer();
+    BeginLevelChange();
     ObjectPlane.fill(0);
+    EndLevelChange(ChangeKind::ClearObjects);
     RedrawGrid();
     ShowStatistics();
     ShowPointer();
@@ -79,7 +86,9 @@ void ClearObjects() {
 // only edited in MAP mode.
 void ClearFloor() {
   if (AskClearQuestion("Clear Floor [Y/N/ESC]:") && EditMode == EditModeKind::MAP) {
+    BeginLevelChange();
     FillLevel(LeftMapValue);
+    EndLevelChange(ChangeKind::ClearFloor);
   }
   ClearPromptArea();
   ShowStatistics();

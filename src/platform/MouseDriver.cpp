@@ -62,8 +62,12 @@ void MouseDriverHide() {
 void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
   BackendPoll(PollKind::Mouse);
   uint16_t changed = 0;
+  bool pressed = false;
   while (!events.empty()) {
     const MouseEvent& event = events.front();
+    // A move after a press waits for the next read, so that a press is seen where it
+    // was made even when the pointer moved on before the editor polled (a drag).
+    if (event.move && pressed) break;
     if (event.move) {
       pointerX = event.x;
       pointerY = event.y;
@@ -73,6 +77,7 @@ void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
       // A button that already changed in this read keeps its state until the next one.
       if (delta & changed) break;
       changed |= delta;
+      if (next & delta) pressed = true;
       buttons = next;
     }
     events.pop_front();

@@ -38,8 +38,7 @@ static bool IsSecret(int value) {
          value == 98;
 }
 
-// Row 0 and the top nine cells of column 0 may be empty; every other cell needs a map value.
-static bool FloorCodeExempt(int x, int y) {
+bool FloorCodeExempt(int x, int y) {
   return y == 0 || (x == 0 && y <= 8);
 }
 

@@ -16,6 +16,8 @@ struct MapCheckResults {
   bool Passed() const;
 };
 
+// Row 0 and the top nine cells of column 0 may be empty; every other cell needs a map value.
+bool FloorCodeExempt(int x, int y);
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects);
 void MapCheck();
 void TextAt(int16_t column, int16_t row, int16_t colour, const std::string& text);

@@ -8,6 +8,7 @@
 
 #include "display/Grid.h"
 #include "display/Layout.h"
+#include "editing/DrawingTools.h"
 #include "gamedata/Detection.h"
 #include "platform/Graphics.h"
 
@@ -121,4 +122,5 @@ void ShowStatistics() {
   DrawAt(468, 436, 7, "PWall/Secrets : " + Count4(counts.Secrets));
   DrawAt(468, 445, ShowTreasure ? 14 : 7, "$$$ / One-ups : " + Count4(counts.Treasure));
   DrawAt(468, 458, 5, "F1 = Help");
+  DrawToolName();
 }

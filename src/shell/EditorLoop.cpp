@@ -8,7 +8,10 @@
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
+#include "editing/DrawingTools.h"
+#include "editing/FloorCodeFill.h"
 #include "editing/FloorFiles.h"
+#include "editing/History.h"
 #include "editing/MemoryBuffer.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
@@ -23,7 +26,9 @@
 
 bool QuitRequested = false;
 
-constexpr uint8_t CtrlS = 19;  // save and go on
+// The bytes of the Ctrl letters that have commands of their own.
+constexpr uint8_t CtrlS = 19;                                    // save and go on
+constexpr uint8_t CtrlD = 4, CtrlF = 6, CtrlY = 25, CtrlZ = 26;  // tools, floor codes, history
 
 static void FillBlack(const ScreenRect& r) {
   SetFill(SolidFill, 0);
@@ -148,6 +153,18 @@ static void DispatchExtendedKey(uint8_t scan) {
 
 static void DispatchPlainKey(uint8_t key) {
   switch (key) {
+    case CtrlZ:
+      UndoCommand();
+      break;
+    case CtrlY:
+      RedoCommand();
+      break;
+    case CtrlD:
+      if (EditMode != EditModeKind::LVL) NextDrawingTool();
+      break;
+    case CtrlF:
+      AutomaticFloorCodes();
+      break;
     case ' ':
       ToggleEditMode();
       break;

@@ -7,6 +7,8 @@
 #include "display/Legend.h"
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
+#include "editing/DrawingTools.h"
+#include "editing/History.h"
 #include "editing/MemoryBuffer.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
@@ -90,6 +92,8 @@ void RunEditor() {
   QuitRequested = false;
   StatisticsShown = true;
   BufferIndicator = false;
+  CurrentTool = DrawingTool::Cell;
+  ResetHistory();
 
   LevelLoop();
   ShowClosingBanner();

@@ -74,6 +74,24 @@ TEST(MouseDriver, PressAndReleaseBetweenTwoReadsAreSeenOnTwoReads) {
   DrainMouse();
 }
 
+// A drag begun faster than the editor polls: the press is read where it was made, and the
+// moves after it come with the next read.
+TEST(MouseDriver, APressIsReadWhereItWasMade) {
+  DrainMouse();
+  MouseFeedMove(100, 50);
+  MouseFeedButton(1, true);
+  MouseFeedMove(200, 60);
+  MouseFeedMove(300, 70);
+  Reading press = Read();
+  EXPECT_EQ(press.buttons, 1);
+  EXPECT_EQ(press.x, 100);
+  Reading moved = Read();
+  EXPECT_EQ(moved.buttons, 1);
+  EXPECT_EQ(moved.x, 300);
+  EXPECT_EQ(moved.y, 70);
+  DrainMouse();
+}
+
 TEST(MouseDriver, MovesAreClampedToTheScreen) {
   DrainMouse();
   MouseFeedMove(-5, 900);
