@@ -75,9 +75,10 @@ static void BuildLevelFiles(std::vector<uint8_t>& directory, std::vector<uint8_t
   directory.insert(directory.end(), LevelDirectoryTail.begin(), LevelDirectoryTail.end());
 }
 
-// The record of a save's intent: the two temporaries and their targets with the size
-// and digest of the new contents, and the link that keeps the old level data file.
-constexpr const char* IntentFile = ".tilerix-save";
+// The record of a save's intent (SaveIntentFile): the two temporaries and their targets
+// with the size and digest of the new contents, and the link that keeps the old level
+// data file.
+constexpr const char* IntentFile = SaveIntentFile;
 constexpr const char* IntentHeading = "tilerix save 1";
 
 struct PlannedFile {

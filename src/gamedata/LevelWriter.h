@@ -23,6 +23,10 @@ std::string SaveFailureText(int error);
 constexpr const char* BackupFolder = "tilerix-backup";
 constexpr int BackupsKept = 10;
 
+// The record a save keeps in the game directory while it replaces the two files; there
+// after a run only when that save was stopped part way.
+constexpr const char* SaveIntentFile = ".tilerix-save";
+
 // Carries out a save stopped after it recorded its intent, or undoes the rest of one
 // stopped before, and removes the temporaries left behind. Returns the console line
 // saying what was done, "" when there was nothing to do.

@@ -1,5 +1,6 @@
 // The text console: the 80x25 text screen, its mirror on standard output and the
-// teletype on the graphics screen. Owns TextScreen, TextCursorRow and ConsoleOnGraphics.
+// teletype on the graphics screen. Owns TextScreen, TextCursorRow,
+// ConsoleOnGraphics and ConsoleMirrorsToStdout.
 #include "platform/Console.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 uint8_t TextScreen[TextRows][TextColumns];
 int TextCursorRow = 0;
 bool ConsoleOnGraphics = false;
+bool ConsoleMirrorsToStdout = true;
 
 constexpr int GraphicsConsoleRows = ScreenHeight / 16;
 static int graphicsCursorRow = 0;
@@ -79,6 +81,7 @@ static void WriteGraphicsScreen(const std::string& line) {
 void ConsoleWriteLine(const std::string& line) {
   WriteTextScreen(line);
   if (ConsoleOnGraphics && GraphicsOn) WriteGraphicsScreen(line);
+  if (!ConsoleMirrorsToStdout) return;
   std::string out;
   out.reserve(line.size() + 1);
   for (char c : line) AppendCp437AsUtf8(out, static_cast<uint8_t>(c));

@@ -10,6 +10,9 @@ constexpr int TextRows = 25;
 extern uint8_t TextScreen[TextRows][TextColumns];  // code page 437 characters
 extern int TextCursorRow;
 extern bool ConsoleOnGraphics;  // lines go to the graphics screen
+// Whether console lines are also written to standard output (true unless a program
+// that keeps its standard output for its own results turns it off).
+extern bool ConsoleMirrorsToStdout;
 
 void ConsoleClear();
 // Writes one line (code page 437 bytes) and ends it; scrolls at the bottom.

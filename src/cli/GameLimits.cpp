@@ -1,0 +1,450 @@
+// The game's own limits and the faults it plays wrong. Every rule names the routine of
+// the released engine it comes from (id Software's Wolfenstein 3D and Spear of Destiny
+// source; the two games are one source with SPEAR conditionals). Tile values are
+// compared whole, as the engine does.
+#include "cli/GameLimits.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <set>
+
+#include "gamedata/Defines.h"
+
+// WL_DEF.H tile constants.
+constexpr int ElevatorTile = 21;                        // ELEVATORTILE: the elevator switch wall
+constexpr int PushableTile = 98;                        // PUSHABLETILE: object marking a pushwall
+constexpr int ExitTile = 99;                            // EXITTILE: the exit trigger, stepped on
+constexpr int AmbushTile = 106;                         // AMBUSHTILE
+constexpr int AreaTile = 107;                           // AREATILE: the first floor (area) code
+constexpr int AreaCount = 37;                           // NUMAREAS
+constexpr int LastAreaTile = AreaTile + AreaCount - 1;  // 143
+constexpr int FirstDoor = 90, LastDoor = 101;           // SetupGameLevel's door codes
+constexpr int SpearObject = 74;     // static type 51 in Spear of Destiny: bo_spear
+constexpr int AngelObject = 107;    // Spear of Destiny's Angel of Death
+constexpr int LastWolfStatic = 71;  // Wolfenstein 3D's statinfo holds types 0..48
+
+static bool In(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
+
+bool LevelCheck::Quits() const {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const Finding& f) { return f.severity == FindingSeverity::Error; });
+}
+
+const char* SeverityName(FindingSeverity severity) {
+  switch (severity) {
+    case FindingSeverity::Error:
+      return "error";
+    case FindingSeverity::Warning:
+      return "warning";
+    case FindingSeverity::Note:
+      return "note";
+  }
+  return "note";
+}
+
+// WL_GAME.C ScanInfoPlane: object values 19-22 spawn the player (SpawnPlayer).
+static bool IsPlayerStart(int v) {
+  return In(v, 19, 22);
+}
+
+// WL_GAME.C ScanInfoPlane: object values 23-74 call SpawnStatic, in both games.
+static bool IsStatic(int v) {
+  return In(v, 23, 74);
+}
+
+// WL_GAME.C ScanInfoPlane: the values that spawn an actor (SpawnStand, SpawnPatrol,
+// SpawnDeadGuard, the bosses, the ghosts), each through SpawnNewObj and so GetNewActor
+// (WL_PLAY.C). At the hardest skill (gd_hard) the medium and hard values spawn too.
+static bool IsActor(int v, bool spear) {
+  for (int tier : {108, 144, 180}) {
+    if (In(v, tier, tier + 15)) return true;       // guards and officers, standing and patrolling
+    if (In(v, tier + 18, tier + 33)) return true;  // SS and dogs
+  }
+  if (v == 124) return true;  // SpawnDeadGuard
+  // Mutants: 216-223 and the medium and hard values 18 and 36 above.
+  if (In(v, 216, 223) || In(v, 234, 241) || In(v, 252, 259)) return true;
+  if (spear) {
+    // Spectre, Angel of Death, Trans Grosse, Ubermutant, Wilhelm, Death Knight.
+    return v == 106 || v == 107 || v == 125 || v == 142 || v == 143 || v == 161;
+  }
+  // Hans, Gretel, Gift, Fat, Schabbs, fake Hitler, Hitler; the four ghosts.
+  return v == 214 || v == 197 || v == 215 || v == 179 || v == 196 || v == 160 || v == 178 ||
+         In(v, 224, 227);
+}
+
+// What each object value is to the game, for every 16-bit value, worked out once per game.
+enum ObjectKind : uint8_t {
+  KindStart = 1,
+  KindStatic = 2,
+  KindActor = 4,
+  KindPastWolfStatics = 8,
+};
+
+static const std::array<uint8_t, 65536>& ObjectKinds(bool spear) {
+  static const auto build = [](bool forSpear) {
+    std::array<uint8_t, 65536> t{};
+    for (int v = 0; v < 65536; ++v) {
+      uint8_t k = 0;
+      if (IsPlayerStart(v)) k |= KindStart;
+      if (IsStatic(v)) k |= KindStatic;
+      if (IsActor(v, forSpear)) k |= KindActor;
+      // WL_ACT1.C statinfo: Wolfenstein 3D's table ends at type 48 (value 71) and a
+      // terminator; values 72-74 take the terminator or read past the table.
+      if (!forSpear && In(v, LastWolfStatic + 1, 74)) k |= KindPastWolfStatics;
+      t[v] = k;
+    }
+    return t;
+  };
+  static const std::array<uint8_t, 65536> wolf = build(false), spearKinds = build(true);
+  return spear ? spearKinds : wolf;
+}
+
+// The objects that end the level. Wolfenstein 3D: WL_AGENT.C Thrust calls VictoryTile on
+// EXITTILE, whose BJ actor ends the level (WL_ACT2.C T_BJDone); the death of Schabbs,
+// Hitler, Gift or Fat starts the death cam, which ends it (WL_ACT2.C A_StartDeathCam).
+// Spear of Destiny: GetBonus ends the level on the Spear (WL_AGENT.C, bo_spear), and the
+// Angel of Death's death wins the game (WL_ACT2.C A_Victory); VictoryTile spawns no BJ
+// there, so EXITTILE only freezes the player (reported on its own).
+static bool IsExitObject(int v, bool spear) {
+  if (spear) return v == SpearObject || v == AngelObject;
+  return v == ExitTile || v == 196 || v == 178 || v == 215 || v == 179;
+}
+
+static bool IsDoor(int v) {
+  return In(v, FirstDoor, LastDoor);
+}
+
+// WL_GAME.C SetupGameLevel: a map value below AREATILE goes into the tile map as a solid
+// tile; the door values become doors and the ambush markers are taken out again
+// (tile map 0). A 0 gives an empty tile map entry: no wall at all.
+static bool IsSolidWall(int v) {
+  return v != 0 && v < AreaTile && !IsDoor(v) && v != AmbushTile;
+}
+
+// Cells the player can walk or open: floors (SetupGameLevel: AREATILE and above), the
+// ambush markers (floor once taken out), doors (WL_ACT1.C OperateDoor), and pushwalls
+// (WL_AGENT.C Cmd_Use on PUSHABLETILE calls PushWall, which moves the wall away).
+static bool IsPassable(int mapValue, int objectValue) {
+  return mapValue >= AreaTile || mapValue == AmbushTile || IsDoor(mapValue) ||
+         objectValue == PushableTile;
+}
+
+namespace {
+
+struct Scan {
+  const TilePlane& map;
+  const TilePlane& objects;
+  int Map(int x, int y) const { return map[CellIndex(x, y)]; }
+  int Obj(int x, int y) const { return objects[CellIndex(x, y)]; }
+  bool SolidAt(int x, int y) const {
+    return x >= 0 && y >= 0 && x < PlaneSide && y < PlaneSide && IsSolidWall(Map(x, y));
+  }
+};
+
+// Every cell in the game's scan order (WL_GAME.C ScanInfoPlane: rows from the top,
+// each from the left).
+template <typename F>
+void EachCell(F f) {
+  for (int y = 0; y < PlaneSide; ++y)
+    for (int x = 0; x < PlaneSide; ++x) f(x, y);
+}
+
+}  // namespace
+
+static std::string Quoted(const std::string& name) {
+  return " (" + name + ")";
+}
+
+static std::string ObjectWords(int value, bool withNames) {
+  std::string words = "object " + std::to_string(value);
+  if (withNames && value < ObjectValueCount) words += Quoted(ObjectItemName(value));
+  return words;
+}
+
+static std::string MapWords(int value, bool withNames) {
+  std::string words = "map value " + std::to_string(value);
+  if (withNames && value < MapValueCount) words += Quoted(MapItemName(value));
+  return words;
+}
+
+static Finding Make(FindingSeverity severity, const char* rule, std::string what,
+                    std::vector<FindingCell> cells) {
+  Finding f;
+  f.severity = severity;
+  f.rule = rule;
+  f.what = std::move(what);
+  f.count = static_cast<int>(cells.size());
+  f.cells = std::move(cells);
+  return f;
+}
+
+// Connected groups of empty (0) cells outside the ones the map check exempts
+// (FloorCodeExempt), each named by the floor codes that border it.
+static void ZeroCellGroups(const Scan& s, std::vector<Finding>& out) {
+  std::array<bool, PlaneCells> seen{};
+  EachCell([&](int x0, int y0) {
+    if (seen[CellIndex(x0, y0)] || FloorCodeExempt(x0, y0) || s.Map(x0, y0) != 0) return;
+    std::vector<FindingCell> group;
+    std::set<int> areas;
+    std::vector<FindingCell> stack{{x0, y0}};
+    seen[CellIndex(x0, y0)] = true;
+    while (!stack.empty()) {
+      const FindingCell c = stack.back();
+      stack.pop_back();
+      group.push_back(c);
+      const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+      for (int d = 0; d < 4; ++d) {
+        const int nx = c.x + dx[d], ny = c.y + dy[d];
+        if (nx < 0 || ny < 0 || nx >= PlaneSide || ny >= PlaneSide) continue;
+        const int v = s.Map(nx, ny);
+        if (v >= AreaTile) areas.insert(v);
+        if (v != 0 || FloorCodeExempt(nx, ny) || seen[CellIndex(nx, ny)]) continue;
+        seen[CellIndex(nx, ny)] = true;
+        stack.push_back({nx, ny});
+      }
+    }
+    std::sort(group.begin(), group.end(), [](const FindingCell& a, const FindingCell& b) {
+      return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    std::string where = "enclosed by walls";
+    if (!areas.empty()) {
+      where = areas.size() == 1 ? "in the area of floor code" : "between the floor codes";
+      bool first = true;
+      for (int a : areas) {
+        where += (first ? " " : ", ") + std::to_string(a);
+        first = false;
+      }
+    }
+    // WL_GAME.C SetupGameLevel leaves the tile map empty there, and WL_AGENT.C Thrust
+    // sets the area number to the map value less AREATILE: the player walks into an
+    // unseen hole whose area number lies below the game's area tables.
+    out.push_back(Make(
+        FindingSeverity::Warning, "zero-cells",
+        "map value 0 " + where + ": no wall and no area to the game, an unseen hole in the map",
+        std::move(group)));
+  });
+}
+
+// Breadth-first walk from the start over the passable cells.
+static std::array<bool, PlaneCells> ReachableFrom(const Scan& s, FindingCell start) {
+  std::array<bool, PlaneCells> reached{};
+  std::vector<FindingCell> queue{start};
+  reached[CellIndex(start.x, start.y)] = true;
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const FindingCell c = queue[i];
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (int d = 0; d < 4; ++d) {
+      const int nx = c.x + dx[d], ny = c.y + dy[d];
+      if (nx < 0 || ny < 0 || nx >= PlaneSide || ny >= PlaneSide) continue;
+      if (reached[CellIndex(nx, ny)] || !IsPassable(s.Map(nx, ny), s.Obj(nx, ny))) continue;
+      reached[CellIndex(nx, ny)] = true;
+      queue.push_back({nx, ny});
+    }
+  }
+  return reached;
+}
+
+Finding AbsentLevelFinding(uint32_t directoryEntry) {
+  // ID_CA.C CA_CacheMap: Quit ("CA_CacheMap: Tried to load a non existent map!") for an
+  // entry of $FFFFFFFF; an entry of 0 makes it read the level's header from the start of
+  // the level data file.
+  const std::string what =
+      directoryEntry == 0
+          ? "no level stored in this slot (directory entry 0): the game reads its header from "
+            "the start of the level data file when it comes to this level"
+          : "no level stored in this slot: the game quits with \"CA_CacheMap: Tried to load a "
+            "non existent map!\" when it comes to this level";
+  return Make(FindingSeverity::Error, "absent", what, {});
+}
+
+LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint16_t width,
+                           uint16_t height, bool spear, bool withNames) {
+  LevelCheck check;
+  check.mapCheck = CheckLevel(map, objects);
+  const Scan s{map, objects};
+  std::vector<Finding>& out = check.findings;
+
+  // A level cleared to nothing has one finding, not one for every empty cell.
+  const auto zero = [](uint16_t v) { return v == 0; };
+  if (std::all_of(map.begin(), map.end(), zero) &&
+      std::all_of(objects.begin(), objects.end(), zero)) {
+    check.counts.actors = 1;
+    out.push_back(Make(FindingSeverity::Warning, "empty",
+                       "empty level: nothing in either plane, no start and no way out", {}));
+    return check;
+  }
+
+  // WL_GAME.C SetupGameLevel: Quit ("Map not 64*64!") unless the header says 64 by 64.
+  if (width != GameMapSide || height != GameMapSide) {
+    Finding f = Make(FindingSeverity::Error, "size",
+                     "map is " + std::to_string(width) + "x" + std::to_string(height) +
+                         ", the game loads only 64x64 and quits with \"Map not 64*64!\"",
+                     {});
+    out.push_back(f);
+  }
+
+  std::vector<FindingCell> statics, actors, doors, starts;
+  std::map<int, std::vector<FindingCell>> pastWolfStatics, inWalls, pastAreas;
+  std::vector<FindingCell> doorsWithoutSides;
+  std::vector<FindingCell> exits, unusableSwitches, spearExitTriggers;
+  const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
+  bool zeros = false;
+  // Most cells are a plain floor or a plain wall with nothing on them. A first pass in
+  // the planes' memory order marks the others, which are then visited in the game's scan
+  // order, row by row.
+  std::array<uint64_t, PlaneSide> marked{};
+  for (int x = 0; x < PlaneSide; ++x) {
+    for (int y = 0; y < PlaneSide; ++y) {
+      const int m = map[CellIndex(x, y)], o = objects[CellIndex(x, y)];
+      const bool plainMap =
+          m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile;
+      const bool plain = plainMap && (o == 0 || (kinds[o] == 0 && o != ExitTile));
+      if (!plain) marked[y] |= uint64_t{1} << x;
+    }
+  }
+  for (int y = 0; y < PlaneSide; ++y) {
+    for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
+      const int x = std::countr_zero(bits);
+      const int m = s.Map(x, y), o = s.Obj(x, y);
+      const uint8_t kind = kinds[o];
+      if (m == 0 && !FloorCodeExempt(x, y)) zeros = true;
+      if (kind & KindStart) starts.push_back({x, y});
+      if (kind & KindStatic) statics.push_back({x, y});
+      if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
+      if (kind & KindActor) actors.push_back({x, y});
+      if (IsDoor(m)) {
+        doors.push_back({x, y});
+        // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
+        // as door sides, an odd (horizontal) one the cells left and right; the game draws
+        // door-side walls there.
+        const bool vertical = (m - FirstDoor) % 2 == 0;
+        const bool sides = vertical ? s.SolidAt(x, y - 1) && s.SolidAt(x, y + 1)
+                                    : s.SolidAt(x - 1, y) && s.SolidAt(x + 1, y);
+        if (!sides) doorsWithoutSides.push_back({x, y});
+      }
+      // WL_ACT1.C areaconnect and areabyplayer hold NUMAREAS areas; WL_AGENT.C Thrust and
+      // WL_ACT1.C DoorOpening index them with the map value less AREATILE.
+      if (m > LastAreaTile) pastAreas[m].push_back({x, y});
+      if ((kind & (KindStart | KindStatic | KindActor)) && IsSolidWall(m))
+        inWalls[o].push_back({x, y});
+      // Exits: WL_AGENT.C Cmd_Use flips an ELEVATORTILE switch, in both games; the rest
+      // differ (IsExitObject).
+      // Cmd_Use works the switch only while the player faces east or west, so a switch
+      // with no open cell left or right of it is a wall picture and no exit.
+      if (m == ElevatorTile) {
+        const bool usable = (x > 0 && IsPassable(s.Map(x - 1, y), s.Obj(x - 1, y))) ||
+                            (x < PlaneSide - 1 && IsPassable(s.Map(x + 1, y), s.Obj(x + 1, y)));
+        (usable ? exits : unusableSwitches).push_back({x, y});
+      } else if (IsExitObject(o, spear)) {
+        exits.push_back({x, y});
+      } else if (spear && o == ExitTile) {
+        spearExitTriggers.push_back({x, y});
+      }
+    }
+  }
+
+  // WL_PLAY.C InitActorList gives the player the first of MAXACTORS slots.
+  check.counts = {static_cast<int>(statics.size()), static_cast<int>(actors.size()) + 1,
+                  static_cast<int>(doors.size())};
+
+  // WL_ACT1.C SpawnStatic: Quit ("Too many static objects!") once the list of MAXSTATS
+  // entries is full, that is at the 400th static.
+  if (check.counts.statics >= GameMaxStatics) {
+    out.push_back(Make(FindingSeverity::Error, "statics",
+                       "too many static objects: the game holds 399 and quits at the 400th "
+                       "with \"Too many static objects!\"",
+                       statics));
+  }
+  // WL_PLAY.C GetNewActor: Quit ("GetNewActor: No free spots in objlist!") when all
+  // MAXACTORS slots are taken, the player's among them.
+  if (check.counts.actors > GameMaxActors) {
+    Finding f = Make(FindingSeverity::Error, "actors",
+                     "too many actors: the game has 150 slots with the player's and quits with "
+                     "\"GetNewActor: No free spots in objlist!\"",
+                     actors);
+    f.count = check.counts.actors;
+    out.push_back(f);
+  }
+  // WL_ACT1.C SpawnDoor: Quit ("64+ doors on level!") when a 65th door is spawned.
+  if (check.counts.doors > GameMaxDoors) {
+    out.push_back(Make(FindingSeverity::Error, "doors",
+                       "too many doors: the game holds 64 and quits with \"64+ doors on level!\"",
+                       doors));
+  }
+
+  // WL_GAME.C ScanInfoPlane calls SpawnPlayer for every start; the last one wins.
+  if (starts.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "no-start",
+                       "no player start: the game puts the player nowhere on this level", {}));
+  } else if (starts.size() > 1) {
+    const FindingCell last = starts.back();
+    out.push_back(Make(FindingSeverity::Warning, "starts",
+                       "more than one player start: the game starts at the last one, " +
+                           std::to_string(last.x) + "," + std::to_string(last.y),
+                       starts));
+  }
+
+  if (zeros) ZeroCellGroups(s, out);
+
+  for (auto& [value, cells] : pastAreas) {
+    out.push_back(Make(FindingSeverity::Warning, "past-areas",
+                       MapWords(value, withNames) +
+                           " past the last area code 143: the game indexes past its 37 areas",
+                       cells));
+  }
+  for (auto& [value, cells] : pastWolfStatics) {
+    out.push_back(Make(FindingSeverity::Warning, "past-statics",
+                       ObjectWords(value, withNames) +
+                           " past the game's static objects: Wolfenstein 3D knows 23 to 71",
+                       cells));
+  }
+  for (auto& [value, cells] : inWalls) {
+    out.push_back(Make(FindingSeverity::Warning, "in-wall",
+                       ObjectWords(value, withNames) + " stands in a wall", cells));
+  }
+  if (!doorsWithoutSides.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "door-sides",
+                       "door without a wall on both of its sides", doorsWithoutSides));
+  }
+
+  if (!spearExitTriggers.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "spear-exit-trigger",
+                       "exit trigger (object 99) ends no level in Spear of Destiny: the game "
+                       "turns the player for the victory and stops there",
+                       spearExitTriggers));
+  }
+  if (exits.empty() && !unusableSwitches.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "no-exit",
+                       "no usable exit: the game works an elevator switch only from the cell "
+                       "east or west of it",
+                       unusableSwitches));
+  } else if (exits.empty()) {
+    out.push_back(Make(FindingSeverity::Warning, "no-exit",
+                       spear ? "no exit: no elevator switch, Spear or Angel of Death"
+                             : "no exit: no elevator switch, exit trigger or boss whose death "
+                               "ends the level",
+                       {}));
+  } else if (!starts.empty()) {
+    const std::array<bool, PlaneCells> reached = ReachableFrom(s, starts.back());
+    auto at = [&](int x, int y) { return x >= 0 && x < PlaneSide && reached[CellIndex(x, y)]; };
+    std::vector<FindingCell> unreachable;
+    for (const FindingCell& e : exits) {
+      // WL_AGENT.C Cmd_Use: the elevator works only while the player faces east or
+      // west, so from the cell left or right of the switch.
+      const bool ok =
+          s.Map(e.x, e.y) == ElevatorTile ? at(e.x - 1, e.y) || at(e.x + 1, e.y) : at(e.x, e.y);
+      if (!ok) unreachable.push_back(e);
+    }
+    if (!unreachable.empty()) {
+      out.push_back(Make(FindingSeverity::Warning, "exit-unreachable",
+                         "exit that cannot be reached from the start through floors, doors and "
+                         "pushwalls",
+                         unreachable));
+    }
+  }
+  return check;
+}
