@@ -1,8 +1,12 @@
-// Cost of the screen redraws: the whole screen and the grid of a busy level, beside one
-// bar over the whole screen buffer.
+// Cost of the screen redraws: the whole screen, the grid of a busy level and one bar
+// over the whole screen, each beside a memset of the screen buffer (its limit: ratio
+// within 50, 20 and 3).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+
+#include "Limits.h"
 
 #include "display/Grid.h"
 #include "display/Legend.h"
@@ -42,12 +46,21 @@ void MakeBusyLevel() {
   FloorCodesVisible = true;
 }
 
+// The floor of any redraw: every byte of the screen written once.
+void MemsetScreen() {
+  static int colour = 0;
+  std::memset(Screen, ++colour & 15, sizeof Screen);
+  benchmark::ClobberMemory();
+}
+
 void BM_FullRedraw(benchmark::State& state) {
   MakeBusyLevel();
   for (auto _ : state) {
     FullRedraw(15);
     benchmark::DoNotOptimize(Screen[300][300]);
   }
+  bench::CompareWithBaseline(
+      state, [] { FullRedraw(15); }, MemsetScreen, 50);
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -57,17 +70,23 @@ void BM_RedrawGrid(benchmark::State& state) {
     RedrawGrid();
     benchmark::DoNotOptimize(Screen[300][300]);
   }
+  bench::CompareWithBaseline(state, RedrawGrid, MemsetScreen, 20);
 }
 BENCHMARK(BM_RedrawGrid)->Unit(benchmark::kMicrosecond);
 
+void WholeScreenBar() {
+  static int colour = 0;
+  SetFill(SolidFill, ++colour & 15);  // a new colour every time, so every pixel changes
+  Bar(0, 0, 639, 479);
+  benchmark::ClobberMemory();
+}
+
 void BM_WholeScreenBar(benchmark::State& state) {
-  int colour = 0;
   for (auto _ : state) {
-    SetFill(SolidFill, colour);
-    colour = (colour + 1) & 15;  // a new colour every time, so every pixel changes
-    Bar(0, 0, 639, 479);
+    WholeScreenBar();
     benchmark::DoNotOptimize(Screen[300][300]);
   }
+  bench::CompareWithBaseline(state, WholeScreenBar, MemsetScreen, 3);
 }
 BENCHMARK(BM_WholeScreenBar)->Unit(benchmark::kMicrosecond);
 

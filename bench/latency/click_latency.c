@@ -1,8 +1,9 @@
 /* Click-to-present latency of the real editor window: clicks a map cell with XTest and
  * waits for the X server to report damage that turns the cell's pixel into the painted
  * colour. Prints one line per click and a summary, in milliseconds.
- * Usage: click_latency CELLS  (the editor must be showing a level, the left button's
- * item assigned, and each listed cell "X,Y" must not already show it)
+ * Usage: click_latency NAME CELLS  (NAME is the window's title; the editor must be showing
+ * a level, the left button's item assigned, and each listed cell "X,Y" must not already
+ * show it). The summary gives the median.
  * Build: cc -O2 click_latency.c -o click_latency -lX11 -lXtst -lXdamage */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -48,8 +49,9 @@ static unsigned long PixelAt(Display* d, Window w, int x, int y) {
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d) return fprintf(stderr, "no display\n"), 2;
-  Window w = FindWindow(d, DefaultRootWindow(d), "tilerix");
-  if (!w) return fprintf(stderr, "no tilerix window\n"), 2;
+  if (argc < 2) return fprintf(stderr, "usage: click_latency NAME CELLS...\n"), 2;
+  Window w = FindWindow(d, DefaultRootWindow(d), argv[1]);
+  if (!w) return fprintf(stderr, "no %s window\n", argv[1]), 2;
   int eventBase, errorBase;
   if (!XDamageQueryExtension(d, &eventBase, &errorBase)) return fprintf(stderr, "no XDamage\n"), 2;
   XWindowAttributes a;
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
   Damage damage = XDamageCreate(d, w, XDamageReportRawRectangles);
   double total = 0, worst = 0;
   int count = 0;
-  for (int i = 1; i < argc; i++) {
+  double times[1000];
+  for (int i = 2; i < argc; i++) {
     int cx, cy;
     if (sscanf(argv[i], "%d,%d", &cx, &cy) != 2) continue;
     /* Pointer on the cell's bottom-right pixel; the arrow extends down and right, so the
@@ -103,11 +106,20 @@ int main(int argc, char** argv) {
       continue;
     }
     printf("cell %d,%d: %.1f ms\n", cx, cy, t1 - t0);
+    if (count < 1000) times[count] = t1 - t0;
     total += t1 - t0;
     if (t1 - t0 > worst) worst = t1 - t0;
     count++;
   }
   XDamageDestroy(d, damage);
-  if (count) printf("clicks %d, mean %.1f ms, worst %.1f ms\n", count, total / count, worst);
+  for (int i = 1; i < count && i < 1000; i++) /* insertion sort for the median */
+    for (int j = i; j > 0 && times[j - 1] > times[j]; j--) {
+      double t = times[j];
+      times[j] = times[j - 1];
+      times[j - 1] = t;
+    }
+  if (count)
+    printf("clicks %d, median %.1f ms, mean %.1f ms, worst %.1f ms\n", count,
+           times[(count < 1000 ? count : 1000) / 2], total / count, worst);
   return count ? 0 : 1;
 }

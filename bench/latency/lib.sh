@@ -1,9 +1,8 @@
-# Shared by the measurement scripts: a private Xvfb and the real editor on a fresh demo
-# game, waiting at its title banner. Sets work, app, win; cleans up on exit.
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$root/build}
+# Shared by the measurement scripts: a private Xvfb (1600x1200, so the editor opens at
+# 1280x960) and the real editor of build directory $1 on a fresh demo game, waiting at its
+# title banner. Sets work, app, win, xvfb; the caller cleans up.
+build=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build}
 work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 display=:$((RANDOM % 400 + 300))
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

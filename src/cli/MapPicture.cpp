@@ -18,6 +18,7 @@
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
 #include "editing/MemoryBuffer.h"
+#include "editing/StartState.h"
 #include "gamedata/Codecs.h"
 #include "gamedata/Levels.h"
 #include "gamedata/Planes.h"
@@ -27,19 +28,7 @@
 
 void StartPictureScreen() {
   OpenGraphicsScreen(VgaDriver, VgaHighMode);
-  // As the editor's start-up leaves them before the first level.
-  ShowLevel1Guards = ShowLevel3Guards = ShowLevel4Guards = false;
-  ShowBosses = ShowTreasure = ShowSupplies = false;
-  BufferFull = false;
-  BufferIndicator = false;
-  LegendTop = 0;
-  LegendNameOffset = 1;
-  MapLegendTop = 0;
-  ObjectLegendTop = 0;
-  LeftMapValue = RightMapValue = LeftObjValue = RightObjValue = 0;
-  MapFilterValue = 0;
-  ObjFilterValue = 0;
-  StatisticsShown = true;
+  SetStartState();  // as the editor's start-up leaves it before the first level
 }
 
 void DrawLevel(int level, bool objects, bool floorCodes, bool wholeScreen) {

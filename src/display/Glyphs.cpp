@@ -42,8 +42,10 @@ static void FilledBar(int ox, int oy, int pattern, int colour, int x1, int y1, i
 // A code shorter than four characters: a missing colour counts as '0', a missing shape
 // draws nothing, a missing parameter is a blank.
 void DrawCell(int16_t cellX, int16_t cellY, const std::string& code) {
-  if (code == "0000") return;
   if (code.size() < 3) return;
+  if (code.size() == 4 && code[0] == '0' && code[1] == '0' && code[2] == '0' && code[3] == '0') {
+    return;
+  }
   const int c1 = HexDigitValue(code[0]);
   const int c2 = HexDigitValue(code[1]);
   const char shape = code[2];

@@ -14,7 +14,7 @@ constexpr uint16_t ExpandedPlaneBytes = 8192;
 PlaneBlock CarmackExpand(const PlaneBlock& source);
 // Stored plane (layout from GameVersion) into a TilePlane. The block is unchanged.
 void UnpackPlane(const PlaneBlock& block, TilePlane& plane);
-// TilePlane into a new stored block (layout from GameVersion).
-void PackPlane(TilePlane plane, PlaneBlock& block);
+// TilePlane into a new stored block (layout from GameVersion); the plane is unchanged.
+void PackPlane(const TilePlane& plane, PlaneBlock& block);
 // Replaces planes 0 and 1 of CurrentLevel's record by the packed MapPlane, ObjectPlane.
 void PackCurrentLevel();

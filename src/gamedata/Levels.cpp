@@ -1,8 +1,11 @@
 // The level table and the reader: every level's header and its three planes, kept
-// compressed exactly as stored, reached through the level directory file.
+// compressed exactly as stored, reached through the level directory file. Both files
+// are read whole and taken apart in memory.
 #include "gamedata/Levels.h"
 
+#include <cstdio>
 #include <new>
+#include <vector>
 
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
@@ -26,8 +29,22 @@ static uint32_t DoubleWord(const uint8_t* bytes) {
   return static_cast<uint32_t>(Word(bytes)) | static_cast<uint32_t>(Word(bytes + 2)) << 16;
 }
 
-static bool ReadAt(DosFile& file, uint32_t position, void* data, size_t count) {
-  return SeekFile(file, position) && ReadFileBlock(file, data, count) == count;
+// The whole of an open file, read at once; false when it cannot be read.
+static bool ReadWhole(DosFile& file, std::vector<uint8_t>& bytes) {
+  if (std::fseek(file.handle, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file.handle);
+  if (size < 0 || !SeekFile(file, 0)) return false;
+  bytes.resize(static_cast<size_t>(size));
+  return ReadFileBlock(file, bytes.data(), bytes.size()) == bytes.size();
+}
+
+// count bytes at position of a file read whole; null when they run past its end. No
+// bytes can always be had, wherever they are asked for.
+static const uint8_t* BytesAt(const std::vector<uint8_t>& file, uint64_t position, size_t count) {
+  static const uint8_t nothing = 0;
+  if (count == 0) return file.empty() ? &nothing : file.data();
+  if (position > file.size() || count > file.size() - position) return nullptr;
+  return file.data() + position;
 }
 
 static void ReadAbsentLevel(LevelRecord& level) {
@@ -41,33 +58,41 @@ static void ReadAbsentLevel(LevelRecord& level) {
   level.Name.assign(LevelNameSize, '\0');
 }
 
-static bool ReadLevel(DosFile& data, uint32_t offset, LevelRecord& level) {
-  uint8_t header[LevelHeaderSize];
-  uint8_t marker[4];
-  if (!ReadAt(data, offset, header, sizeof header)) return false;
+// One level from the level data file in memory; false when a piece lies past its end
+// (the 4 bytes of the marker behind the header or behind plane 2 included).
+static bool ReadLevel(const std::vector<uint8_t>& data, uint32_t offset, LevelRecord& level) {
+  const uint8_t* header = BytesAt(data, offset, LevelHeaderSize);
+  if (!header) return false;
   level.Width = Word(header + 18);
   level.Height = Word(header + 20);
   level.Name.assign(reinterpret_cast<const char*>(header + 22), LevelNameSize);
   if (GameVersion == GameVersionKind::V11 &&
-      ReadFileBlock(data, marker, sizeof marker) != sizeof marker) {
+      !BytesAt(data, uint64_t{offset} + LevelHeaderSize, 4)) {
     return false;
   }
+  uint64_t end = 0;
   for (int p = 0; p < 3; ++p) {
     PlaneBlock& plane = level.Planes[p];
     plane.Length = Word(header + 12 + 2 * p);
-    plane.Data.assign(plane.Length, 0);
-    plane.Data.shrink_to_fit();
-    if (!ReadAt(data, DoubleWord(header + 4 * p), plane.Data.data(), plane.Length)) return false;
+    const uint32_t at = DoubleWord(header + 4 * p);
+    const uint8_t* bytes = BytesAt(data, at, plane.Length);
+    if (!bytes) return false;
+    plane.Data.assign(bytes, bytes + plane.Length);
+    end = uint64_t{at} + plane.Length;
   }
-  return GameVersion == GameVersionKind::V11 ||
-         ReadFileBlock(data, marker, sizeof marker) == sizeof marker;
+  return GameVersion == GameVersionKind::V11 || BytesAt(data, end, 4);
 }
 
-bool ReadLevelFiles(DosFile& directory, DosFile& data, int& errorCode) {
+bool ReadLevelFiles(DosFile& directoryFile, DosFile& dataFile, int& errorCode) {
   try {
+    std::vector<uint8_t> directory, data;
+    if (!ReadWhole(directoryFile, directory) || !ReadWhole(dataFile, data)) {
+      errorCode = ErrorReadPastEnd;
+      return false;
+    }
     for (int n = 1; n <= LevelCount && n <= MaxLevels; ++n) {
-      uint8_t entry[4];
-      if (!ReadAt(directory, 2 + 4 * (n - 1), entry, sizeof entry)) {
+      const uint8_t* entry = BytesAt(directory, 2 + 4 * (n - 1), 4);
+      if (!entry) {
         errorCode = ErrorReadPastEnd;
         return false;
       }
@@ -81,12 +106,10 @@ bool ReadLevelFiles(DosFile& directory, DosFile& data, int& errorCode) {
     }
     // Whatever follows the entries read is kept to be written back.
     LevelDirectoryTail.clear();
-    if (SeekFile(directory, 2 + 4 * static_cast<uint32_t>(LevelCount))) {
-      uint8_t block[4096];
-      size_t count;
-      while ((count = ReadFileBlock(directory, block, sizeof block)) > 0) {
-        LevelDirectoryTail.insert(LevelDirectoryTail.end(), block, block + count);
-      }
+    const size_t entriesEnd = 2 + 4 * static_cast<size_t>(LevelCount);
+    if (directory.size() > entriesEnd) {
+      LevelDirectoryTail.assign(directory.begin() + static_cast<std::ptrdiff_t>(entriesEnd),
+                                directory.end());
     }
   } catch (const std::bad_alloc&) {
     errorCode = ErrorOutOfMemory;

@@ -14,9 +14,13 @@ extern uint8_t Screen[ScreenHeight][ScreenWidth];
 // Bumped by every drawing operation, even one that is clipped away entirely:
 // "something was drawn since the previous poll".
 extern uint32_t DrawCount;
-// Position-weighted sum over all pixels, kept up to date by every pixel write:
-// equal checksums mean (in practice) equal screen contents.
-extern uint64_t ScreenChecksum;
+// For each row, the DrawCount of the latest operation that may have written it: a row
+// whose mark is older than a given count holds what it held then.
+extern uint32_t RowDrawCount[ScreenHeight];
+// True when row y may have been written since the moment DrawCount was since.
+inline bool RowDrawnSince(int y, uint32_t since) {
+  return DrawCount - RowDrawCount[y] < DrawCount - since;
+}
 
 // The standard VGA 16-colour palette, 0xRRGGBB, as every backend shows the screen.
 constexpr uint32_t VgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,

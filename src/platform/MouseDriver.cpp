@@ -1,5 +1,6 @@
 // The mouse driver: pointer visibility level, and the queue of fed moves and button
-// changes that reads take in order without ever merging a press with its release.
+// changes that reads take in order, holding a release back until its press has been
+// returned by ReadsBeforeRelease reads.
 // Owns PointerLevel, MousePointerX/Y and the driver's button and position state.
 #include "platform/MouseDriver.h"
 
@@ -23,6 +24,7 @@ struct MouseEvent {
 static std::deque<MouseEvent> events;
 static uint16_t buttons = 0;
 static uint32_t reads = 0;
+static uint32_t readsDown[16] = {};  // reads that returned each button held since its press
 static int pointerX = ScreenWidth / 2, pointerY = ScreenHeight / 2;
 
 void MouseFeedMove(int x, int y) {
@@ -43,6 +45,17 @@ uint16_t MouseDriverButtons() {
 }
 uint32_t MouseDriverReads() {
   return reads;
+}
+
+static bool ReleaseHeld(uint16_t released) {
+  for (int bit = 0; bit < 16; ++bit) {
+    if ((released >> bit & 1) && readsDown[bit] < ReadsBeforeRelease) return true;
+  }
+  return false;
+}
+
+bool MouseInputSettled() {
+  return events.empty() && !ReleaseHeld(buttons);
 }
 
 void MouseDriverReset(bool& present, uint16_t& buttonCount) {
@@ -74,9 +87,14 @@ void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
     } else {
       uint16_t next = event.down ? (buttons | event.mask) : (buttons & ~event.mask);
       uint16_t delta = next ^ buttons;
-      // A button that already changed in this read keeps its state until the next one.
+      // A button that already changed in this read keeps its state until the next one,
+      // and a release waits until its press has been seen often enough.
       if (delta & changed) break;
+      if (ReleaseHeld(delta & buttons)) break;
       changed |= delta;
+      for (int bit = 0; bit < 16; ++bit) {
+        if (delta & next & (1 << bit)) readsDown[bit] = 0;
+      }
       if (next & delta) pressed = true;
       buttons = next;
     }
@@ -84,6 +102,9 @@ void MouseDriverRead(uint16_t& buttonsOut, int16_t& x, int16_t& y) {
     PollInputTaken();
   }
   ++reads;
+  for (int bit = 0; bit < 16; ++bit) {
+    if ((buttons >> bit & 1) && readsDown[bit] < ReadsBeforeRelease) ++readsDown[bit];
+  }
   buttonsOut = buttons;
   MousePointerX = static_cast<int16_t>(pointerX);
   MousePointerY = static_cast<int16_t>(pointerY);

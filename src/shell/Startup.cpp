@@ -3,13 +3,7 @@
 // editor state, and the closing banner.
 #include "shell/Startup.h"
 
-#include "display/Grid.h"
-#include "display/Legend.h"
-#include "display/Panels.h"
-#include "editing/CellEditing.h"
-#include "editing/DrawingTools.h"
-#include "editing/History.h"
-#include "editing/MemoryBuffer.h"
+#include "editing/StartState.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
 #include "gamedata/LevelWriter.h"
@@ -18,7 +12,6 @@
 #include "platform/Console.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeError.h"
-#include "reports/Statistics.h"
 #include "shell/EditorLoop.h"
 #include "ui/Input.h"
 #include "ui/TextScreens.h"
@@ -66,34 +59,14 @@ void RunEditor() {
   InitGraphics();
   ReadLevels();
 
-  ObjectsVisible = true;
-  FloorCodesVisible = false;
-  ShowLevel1Guards = ShowLevel3Guards = ShowLevel4Guards = false;
-  ShowBosses = ShowTreasure = ShowSupplies = false;
-  BufferFull = false;
-  LevelChangePending = false;
-
   BlankDisplay();
-  LegendTop = 0;
-  LegendNameOffset = 1;
-  MapLegendTop = 0;
-  ObjectLegendTop = 0;
-  EditMode = EditModeKind::MAP;
-  LeftMapValue = RightMapValue = LeftObjValue = RightObjValue = 0;
-  MapFilterValue = 0;
-  ObjFilterValue = 0;
-  FrameColour = 15;
+  SetStartState();
   UnblankDisplay();
 
   ShowPointer();
   ClearScreen();
 
-  CurrentLevel = 1;
   QuitRequested = false;
-  StatisticsShown = true;
-  BufferIndicator = false;
-  CurrentTool = DrawingTool::Cell;
-  ResetHistory();
 
   LevelLoop();
   ShowClosingBanner();

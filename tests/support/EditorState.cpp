@@ -7,6 +7,7 @@
 #include "display/Panels.h"
 #include "editing/CellEditing.h"
 #include "editing/MemoryBuffer.h"
+#include "editing/StartState.h"
 #include "gamedata/Defines.h"
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
@@ -24,25 +25,7 @@ void ResetEditorState() {
   ExtendedKey = false;
   ClearScreen();
 
-  // What start-up sets before the first level.
-  ObjectsVisible = true;
-  FloorCodesVisible = false;
-  ShowLevel1Guards = ShowLevel3Guards = ShowLevel4Guards = false;
-  ShowBosses = ShowTreasure = ShowSupplies = false;
-  BufferFull = false;
-  LevelChangePending = false;
-  LegendTop = 0;
-  LegendNameOffset = 1;
-  MapLegendTop = 0;
-  ObjectLegendTop = 0;
-  EditMode = EditModeKind::MAP;
-  LeftMapValue = RightMapValue = LeftObjValue = RightObjValue = 0;
-  MapFilterValue = 0;
-  ObjFilterValue = 0;
-  FrameColour = 15;
-  CurrentLevel = 1;
-  StatisticsShown = true;
-  BufferIndicator = false;
+  SetStartState();  // what start-up sets before the first level
 
   // Nothing edited or shown yet.
   LegendRow = 0;

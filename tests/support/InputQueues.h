@@ -36,7 +36,7 @@ inline void DrainInput() {
   while (MouseEventsPending() > 0) ReadMouse();
   if (MouseDriverButtons() != 0) {
     MouseFeedButton(7, false);
-    ReadMouse();
+    while (MouseEventsPending() > 0) ReadMouse();
   }
   KeyboardFlush();
 }
@@ -46,7 +46,7 @@ inline void ClearInput() {
   KeyboardFlush();
   while (MouseEventsPending() > 0) ReadMouse();
   MouseFeedButton(7, false);
-  ReadMouse();
+  while (MouseEventsPending() > 0) ReadMouse();
   KeyboardFlags1 = 0;
   KeyboardFlags2 = 0;
   CloseRequested = false;

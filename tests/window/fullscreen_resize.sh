@@ -71,11 +71,10 @@ echo "ok: Alt+Enter to full screen and back, same picture centred on black, no k
 xdotool key Escape
 wait_for 10 map_shown || fail "Esc did not end the name entry"
 
-# The pointer on a fixed screen pixel (its white body one pixel right, two down), then
-# the window resized to an odd size that takes the picture at 1x with margins.
+# The pointer on a fixed screen pixel, then the window resized to an odd size that takes
+# the picture at 1x with margins.
 point_at() { xdotool mousemove --window "$WIN" "$(window_x "$1")" "$(window_y "$2")"; }
-point_at 300 300
-wait_for 10 pixel_is 301 302 "255,255,255" || fail "the pointer did not come to the map"
+point_on_map 300 300
 EDITOR=$(picture_hash)
 NEW_W=901
 NEW_H=655

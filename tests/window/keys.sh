@@ -32,8 +32,7 @@ start_editor "$GAME"
 enter_editor
 
 # The pointer rests on one map pixel, so the picture of level 1 is the same each time.
-xdotool mousemove --window "$WIN" "$(window_x 300)" "$(window_y 300)"
-wait_for 10 pixel_is 301 302 "255,255,255" || fail "the pointer did not come to the map"
+point_on_map 300 300
 LEVEL1=$(picture_hash)
 
 xdotool key F1

@@ -173,6 +173,17 @@ enter_editor() {
   SAMPLE=$(pixel_at "$SAMPLE_X" "$SAMPLE_Y")
 }
 
+# The pointer to screen pixel ($1, $2) on the map, once the editor has shown it there:
+# first off the map (the mouse position line goes black), then on it (the line shows the
+# cell). The pointer itself is the window system's cursor, never part of the picture.
+mapxy_lit() { ! region_black 468 470 172 10; }
+point_on_map() {
+  xdotool mousemove --window "$WIN" "$(window_x 550)" "$(window_y 420)"
+  wait_for 10 region_black 468 470 172 10 || fail "the mouse position line did not clear"
+  xdotool mousemove --window "$WIN" "$(window_x "$1")" "$(window_y "$2")"
+  wait_for 10 mapxy_lit || fail "the pointer did not come to the map at $1,$2"
+}
+
 # Left button takes the second legend item; then the first cell of the list given that
 # does not show it yet is painted with a click (PAINTED "x,y"), waiting until it shows.
 paint_one_cell() {

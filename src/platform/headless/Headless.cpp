@@ -167,14 +167,14 @@ static bool ApplyCommand(const ScriptCommand& command) {
   return true;
 }
 
-// Whether the editor has taken in the latest key or mouse command. A button change
-// must be returned by two reads: the event loop sees the press, and so does the step
-// it hands the press to (painting a cell reads the mouse again before it edits).
+// Whether the editor has taken in the latest key or mouse command: a key once it has
+// been read, a move once a read has returned it, a button change once the mouse driver
+// has returned it as often as it returns every press (ReadsBeforeRelease).
 static bool PendingTakenIn() {
   if (pendingAction == ScriptAction::Keys) return KeyboardQueued() == 0;
   if (idleKeyboardPolls >= 2) return true;
-  uint32_t readsNeeded = pendingAction == ScriptAction::Move ? 1 : 2;
-  return MouseEventsPending() == 0 && MouseDriverReads() - readsAtApply >= readsNeeded;
+  if (MouseDriverReads() == readsAtApply) return false;
+  return pendingAction == ScriptAction::Move ? MouseEventsPending() == 0 : MouseInputSettled();
 }
 
 // Called by every poll: applies the next commands when the poll is idle and the

@@ -1,7 +1,7 @@
 // The real backend: one SDL2 window showing the 640x480 screen (or the 80x25 text
-// screen), integer-scaled and letterboxed, with the mouse pointer drawn over it.
-// Turns SDL keyboard, text and mouse events into DOS key bytes, shift flags and
-// mouse driver feeds; waits for events on idle polls so an idle editor sleeps.
+// screen), integer-scaled and letterboxed, with the window system's cursor as the mouse
+// pointer. Turns SDL keyboard, text and mouse events into DOS key bytes, shift flags and
+// mouse driver feeds; blocks on idle polls so an idle editor sleeps.
 #include <SDL.h>
 
 #include <algorithm>
@@ -38,48 +38,43 @@ static uint8_t shownText[TextRows][TextColumns];
 static uint32_t shownDrawCount = 0;
 static bool shownTextMode = false;
 static bool shownBlanked = false;
-static bool shownPointer = false;
-static int shownPointerX = -1, shownPointerY = -1;
 static bool mustPresent = true;  // window exposed or resized, or nothing shown yet
 
-// Mouse events on their way to the driver. A release is held back until the driver has
-// been read three times since its press (and, if ShortestClickMillis is set, the button
-// has been down that long): the loops that look at a press one after another (the event
-// loop, then the panel it hands the pointer to, then that panel's own loop) all see it,
-// so a quick click, a tap, or a press that arrives together with a move still acts.
-// Later events wait behind a held release so that the order stays.
-struct MouseInput {
-  bool move;
-  int x, y;
-  int button;  // 0 left, 1 right, 2 middle
-  bool down;
-};
-static std::deque<MouseInput> mouseInputs;
-static uint32_t mouseReads = 0;  // mouse polls completed; each one is followed by a read
-static uint32_t pressRead[3] = {0, 0, 0};
-static uint64_t pressTicks[3] = {0, 0, 0};
-constexpr uint32_t ReadsBeforeRelease = 3;
-constexpr uint64_t ShortestClickMillis = 0;
-
 static uint64_t lastPresentTicks = 0;
-static uint64_t pointerChangeTicks = 0;  // when a pointer-only change was first seen; 0 none
-static int keyboardPollsWhileHeld = 0;
+static uint64_t changeTicks = 0;  // when the picture first went unshown since the last present
+static int keyboardPollsWhileMouseWaits = 0;
 static uint64_t lastPumpTicks = 0;
 static uint64_t refreshMillis = 16;
 
-// Longest wait of an idle poll; any event ends it at once.
+// The wait of an idle poll without a window to show (no event can end it then).
 constexpr int IdleWaitMillis = 10;
 // Events are taken in at most this often while the editor is drawing.
 constexpr uint64_t DrawingPumpMillis = 2;
+// Keyboard polls in a row that do not wait while the mouse driver holds input back: the
+// editor reads the shift keys in the middle of a click, but a keyboard wait may go on
+// without ever reading the mouse.
+constexpr int KeyboardPollsBeforeWait = 50;
+// Idle polls in a row after the latest event before one blocks: an event that no read
+// hands over (a window close, a shift key let go) is acted on by the loop's next pass,
+// which may poll several times before it looks.
+constexpr int QuietPollsBeforeBlock = 16;
+static int quietPolls = 0;
 
 constexpr const uint32_t (&Palette)[16] = VgaPalette;
 
 // The arrow pointer, hot spot top left: X outline (black), o body (white).
 constexpr int ArrowRows = 19;
+constexpr int ArrowColumns = 11;
 static const char* const Arrow[ArrowRows] = {
     "X",         "XX",        "XoX",        "XooX",        "XoooX",    "XooooX",   "XoooooX",
     "XooooooX",  "XoooooooX", "XooooooooX", "XoooooXXXXX", "XooXooX",  "XoX XooX", "XX  XooX",
     "X    XooX", "     XooX", "      XooX", "      XooX",  "       XX"};
+
+// The window system's cursor drawn from the arrow at the picture's integer scale, and
+// whether it is shown.
+static SDL_Cursor* cursor = nullptr;
+static int cursorScale = 0;
+static bool cursorShown = false;
 
 static void ToggleFullScreen() {
   fullScreen = !fullScreen;
@@ -164,7 +159,7 @@ static bool HandleEvent(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
       FeedPointer(event.button.x, event.button.y);
       if (button >= 0) {
-        mouseInputs.push_back(MouseInput{false, 0, 0, button, event.type == SDL_MOUSEBUTTONDOWN});
+        MouseFeedButton(static_cast<uint16_t>(1 << button), event.type == SDL_MOUSEBUTTONDOWN);
       }
       return true;
     }
@@ -208,31 +203,7 @@ static void FeedPointer(int windowX, int windowY) {
   Placement placement = PicturePlacement();
   int sx = static_cast<int>((x - placement.rect.x) / placement.scale);
   int sy = static_cast<int>((y - placement.rect.y) / placement.scale);
-  mouseInputs.push_back(MouseInput{true, std::clamp(sx, 0, ScreenWidth - 1),
-                                   std::clamp(sy, 0, ScreenHeight - 1), 0, false});
-}
-
-// Hands the mouse events that may go on to the driver. -1 when none is left; else a
-// release is held: the milliseconds until its button has been down long enough.
-static int FeedMouseDriver() {
-  uint64_t now = SDL_GetTicks64();
-  while (!mouseInputs.empty()) {
-    const MouseInput& input = mouseInputs.front();
-    if (input.move) {
-      MouseFeedMove(input.x, input.y);
-    } else if (input.down) {
-      pressRead[input.button] = mouseReads;
-      pressTicks[input.button] = now;
-      MouseFeedButton(static_cast<uint16_t>(1 << input.button), true);
-    } else {
-      uint64_t due = pressTicks[input.button] + ShortestClickMillis;
-      if (now < due) return static_cast<int>(due - now);
-      if (mouseReads - pressRead[input.button] < ReadsBeforeRelease) return 0;
-      MouseFeedButton(static_cast<uint16_t>(1 << input.button), false);
-    }
-    mouseInputs.pop_front();
-  }
-  return -1;
+  MouseFeedMove(sx, sy);  // the driver clamps it to the screen
 }
 
 static void UpdateShiftFlags() {
@@ -270,7 +241,6 @@ static bool PumpEvents() {
     if (HandleEvent(event)) input = true;
   }
   UpdateShiftFlags();
-  FeedMouseDriver();
   return input;
 }
 
@@ -285,17 +255,26 @@ static bool ContentOutdated() {
   if (blanked) return false;
   if (textMode) return std::memcmp(TextScreen, shownText, sizeof shownText) != 0;
   if (DrawCount == shownDrawCount) return false;
-  if (std::memcmp(Screen, shownScreen, sizeof shownScreen) != 0) return true;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    if (RowDrawnSince(y, shownDrawCount) &&
+        std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0) {
+      return true;
+    }
+  }
   shownDrawCount = DrawCount;  // drawn over with the same picture: nothing to show
   return false;
 }
 
 static bool PictureOutdated() {
-  if (ContentOutdated()) return true;
-  if (blanked || textMode) return false;
-  bool pointer = PointerShown();
-  if (pointer != shownPointer) return true;
-  return pointer && (MousePointerX != shownPointerX || MousePointerY != shownPointerY);
+  return ContentOutdated();
+}
+
+// Whether the picture may be outdated, without comparing the screens: something was
+// drawn since the last present, or the mode changed.
+static bool MaybeOutdated() {
+  if (mustPresent || textMode != shownTextMode || blanked != shownBlanked) return true;
+  if (blanked) return false;
+  return textMode || DrawCount != shownDrawCount;
 }
 
 static void RenderText() {
@@ -314,51 +293,97 @@ static void RenderText() {
   }
 }
 
-static void RenderPointer(int px, int py) {
+// The cursor at the picture's current whole scale (at least 1), made anew when it changes.
+static void UpdateCursorScale() {
+  int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  float scale = PicturePlacement().scale;
+  if (outputWidth > 0 && windowWidth > 0) scale = scale * windowWidth / outputWidth;
+  int wanted = std::max(static_cast<int>(scale), 1);
+  if (wanted == cursorScale && cursor) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, ArrowColumns * wanted, ArrowRows * wanted, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_FillRect(surface, nullptr, 0);  // transparent
   for (int row = 0; row < ArrowRows; ++row) {
-    int y = py + row;
-    if (y < 0 || y >= ScreenHeight) continue;
     for (int column = 0; Arrow[row][column] != '\0'; ++column) {
-      int x = px + column;
-      if (x < 0 || x >= ScreenWidth) continue;
       char c = Arrow[row][column];
-      if (c == 'X') pixels[y][x] = Palette[0];
-      if (c == 'o') pixels[y][x] = Palette[15];
+      if (c != 'X' && c != 'o') continue;
+      SDL_Rect cell = {column * wanted, row * wanted, wanted, wanted};
+      SDL_FillRect(surface, &cell, 0xFF000000u | Palette[c == 'X' ? 0 : 15]);
     }
   }
+  SDL_Cursor* made = SDL_CreateColorCursor(surface, 0, 0);
+  SDL_FreeSurface(surface);
+  if (!made) return;
+  SDL_SetCursor(made);
+  if (cursor) SDL_FreeCursor(cursor);
+  cursor = made;
+  cursorScale = wanted;
+}
+
+// The cursor shown exactly while the mouse driver's pointer is visible.
+static void SyncCursor() {
+  bool wanted = PointerShown();
+  if (wanted == cursorShown) return;
+  if (wanted) UpdateCursorScale();
+  SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+  cursorShown = wanted;
+}
+
+// Converts the rows of the screen that differ from what the window shows (all of them
+// when full; only rows drawn on since the last present can) and uploads each band of
+// changed rows; false when none differs.
+static bool UploadScreen(bool full) {
+  bool any = false;
+  int first = -1;
+  for (int y = 0; y <= ScreenHeight; ++y) {
+    bool changed =
+        y < ScreenHeight && (full || (RowDrawnSince(y, shownDrawCount) &&
+                                      std::memcmp(Screen[y], shownScreen[y], ScreenWidth) != 0));
+    if (changed) {
+      std::memcpy(shownScreen[y], Screen[y], ScreenWidth);
+      for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
+      if (first < 0) first = y;
+      continue;
+    }
+    if (first < 0) continue;
+    SDL_Rect rows = {0, first, ScreenWidth, y - first};
+    SDL_UpdateTexture(texture, &rows, pixels[first], sizeof pixels[0]);
+    any = true;
+    first = -1;
+  }
+  return any;
 }
 
 static void Present() {
+  bool full = mustPresent || textMode != shownTextMode || blanked != shownBlanked;
   shownTextMode = textMode;
   shownBlanked = blanked;
-  shownPointer = false;
   if (blanked) {
     for (int y = 0; y < ScreenHeight; ++y) std::fill_n(pixels[y], ScreenWidth, Palette[0]);
+    SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
   } else if (textMode) {
     std::memcpy(shownText, TextScreen, sizeof shownText);
     RenderText();
+    SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
   } else {
-    std::memcpy(shownScreen, Screen, sizeof shownScreen);
+    // Back in graphics mode the texture holds another picture: every row then.
+    UploadScreen(full);
     shownDrawCount = DrawCount;
-    for (int y = 0; y < ScreenHeight; ++y) {
-      for (int x = 0; x < ScreenWidth; ++x) pixels[y][x] = Palette[Screen[y][x] & 15];
-    }
-    if (PointerShown()) {
-      shownPointer = true;
-      shownPointerX = MousePointerX;
-      shownPointerY = MousePointerY;
-      RenderPointer(shownPointerX, shownPointerY);
-    }
   }
   mustPresent = false;
-  pointerChangeTicks = 0;
+  changeTicks = 0;
   lastPresentTicks = SDL_GetTicks64();
-  SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   Placement placement = PicturePlacement();
   SDL_RenderCopy(renderer, texture, nullptr, &placement.rect);
   SDL_RenderPresent(renderer);
+  // The cursor follows the picture's scale (after a resize) once the picture is out.
+  if (cursorShown) UpdateCursorScale();
+  SyncCursor();
 }
 
 static void MeasureRefresh() {
@@ -435,7 +460,8 @@ void BackendStart() {
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 ScreenWidth, ScreenHeight);
   }
-  SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own pointer
+  SDL_ShowCursor(SDL_DISABLE);  // shown once the mouse driver's pointer is visible
+  cursorShown = false;
   SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
   SDL_StartTextInput();
   SDL_ShowWindow(window);
@@ -469,6 +495,22 @@ void BackendSetBlanked(bool isBlanked) {
   blanked = isBlanked;
 }
 
+// True when the read this poll serves has input waiting: a key already queued for a
+// keyboard poll; for a mouse poll, events in the mouse driver (a release it holds back
+// included: the reads that see the press let it through).
+static bool InputWaiting(PollKind kind) {
+  if (kind == PollKind::Mouse) {
+    keyboardPollsWhileMouseWaits = 0;
+    return MouseEventsPending() > 0;
+  }
+  if (KeyboardQueued() > 0) return true;
+  if (MouseEventsPending() == 0) {
+    keyboardPollsWhileMouseWaits = 0;
+    return false;
+  }
+  return ++keyboardPollsWhileMouseWaits < KeyboardPollsBeforeWait;
+}
+
 static void Poll(PollKind kind) {
   if (!noWindowReason.empty()) {
     // No window, so no key or click can ever come: a wait ends as if the window had
@@ -477,61 +519,72 @@ static void Poll(PollKind kind) {
     return;
   }
   bool idle = PollIsIdle(kind);
-  FeedMouseDriver();
   if (!texture) {
-    if (idle) SDL_Delay(IdleWaitMillis);
+    if (idle && !InputWaiting(kind)) SDL_Delay(IdleWaitMillis);
     PumpEvents();
     return;
   }
   uint64_t now = SDL_GetTicks64();
+  if (!MaybeOutdated()) {
+    changeTicks = 0;
+  } else if (changeTicks == 0) {
+    changeTicks = now;
+  }
+  // A picture left unshown for a refresh is shown now, whatever the editor is doing. The
+  // screens are compared only then, not on every poll of a drawing burst.
+  auto showIfOverdue = [now] {
+    if (changeTicks == 0 || now - changeTicks < refreshMillis ||
+        now - lastPresentTicks < refreshMillis) {
+      return;
+    }
+    if (PictureOutdated()) {
+      Present();
+    } else {
+      changeTicks = 0;
+    }
+  };
   if (!idle) {
+    // In the middle of drawing: the picture is shown once the drawing ends.
     if (now - lastPumpTicks >= DrawingPumpMillis) PumpEvents();
-    if (now - lastPresentTicks >= refreshMillis && PictureOutdated()) Present();
+    showIfOverdue();
     return;
   }
-  if (PumpEvents()) return;
-  int waitMillis = IdleWaitMillis;
-  int held = FeedMouseDriver();
-  // A release that waits only for the next mouse read: no reason to sleep before it.
-  // A keyboard poll in the middle of the click (the editor reads the shift keys before
-  // it edits a cell) does not sleep either, unless it goes on: a keyboard wait may never
-  // read the mouse.
-  if (held == 0 && kind == PollKind::Mouse) return;
-  keyboardPollsWhileHeld = held == 0 ? keyboardPollsWhileHeld + 1 : 0;
-  if (held == 0 && keyboardPollsWhileHeld < 50) return;
-  if (held > 0) waitMillis = std::min(waitMillis, held);
-  bool outdated = PictureOutdated();
-  if (outdated && shownPointer && !PointerShown() && !ContentOutdated()) {
-    // Only the pointer went hidden: it is hidden for a moment around every edit, and a
-    // frame for that alone would hold back, by a refresh, the frame that shows the edit.
-    // Wait up to a refresh for the picture to catch up.
-    if (pointerChangeTicks == 0) pointerChangeTicks = now;
-    uint64_t waited = now - pointerChangeTicks;
-    if (waited < refreshMillis) {
-      outdated = false;
-      waitMillis = std::min(waitMillis, static_cast<int>(refreshMillis - waited));
-    }
+  if (PumpEvents()) {
+    quietPolls = 0;
+    showIfOverdue();
+    return;
   }
+  bool outdated = changeTicks != 0 && PictureOutdated();
+  if (!outdated) changeTicks = 0;
+  bool waiting = InputWaiting(kind) || ++quietPolls < QuietPollsBeforeBlock;
   if (outdated) {
     uint64_t since = now - lastPresentTicks;
-    if (since < refreshMillis) {
+    if (since >= refreshMillis) {
+      Present();
+    } else if (waiting) {
+      return;  // shown by a later poll; the input goes first
+    } else {
       // Too soon after the last picture: wait out the refresh, unless input comes first.
       if (SDL_WaitEventTimeout(nullptr, static_cast<int>(refreshMillis - since)) == 1) {
-        PumpEvents();
+        if (PumpEvents()) quietPolls = 0;
         return;
       }
+      Present();
     }
-    Present();
   }
-  if (SDL_WaitEventTimeout(nullptr, waitMillis) == 1) PumpEvents();
+  SyncCursor();
+  if (waiting) return;
+  // Nothing held back: sleep until the next event, however long that takes.
+  if (SDL_WaitEvent(nullptr) == 1 && PumpEvents()) quietPolls = 0;
 }
 
 void BackendPoll(PollKind kind) {
   Poll(kind);
-  if (kind == PollKind::Mouse) ++mouseReads;  // the driver reads what this poll fed
 }
 
 void BackendExit(int code) {
+  if (cursor) SDL_FreeCursor(cursor);
+  cursor = nullptr;
   if (texture) SDL_DestroyTexture(texture);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);

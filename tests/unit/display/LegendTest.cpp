@@ -248,10 +248,12 @@ TEST(LegendPointing, AssignsTheRowToTheButtons) {
 }
 
 // The loop keeps its row while the pointer stays on it, even above the panel or right of
-// it, and ends on another row, left of x 464 or when a key is waiting. Each read below
-// takes one button change: the press at `stay` assigns the right button, the press at
-// `leave` the left one (a pass assigns before it tests), and the two events after it stay
-// unread once the loop has ended there.
+// it, and ends on another row, left of x 464 or when a key is waiting. The mouse driver
+// returns each press on ReadsBeforeRelease reads before its release: the first press
+// assigns the left button, the press at `stay` the right one, the press at `leave` the
+// left one again (a pass assigns before it tests), and the two events after it stay
+// unread once the loop has ended there. With a key waiting the one pass still sees the
+// first press.
 TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
   const struct {
     int startY, stayX, stayY, leaveX, leaveY;
@@ -279,13 +281,13 @@ TEST(LegendPointing, EndsOnlyWhenThePointerLeavesTheRowOrAKeyWaits) {
     if (c.key) KeyboardPushByte('x');
     LegendPointing();
     EXPECT_EQ(LegendRow, c.row);
-    EXPECT_EQ(RightMapValue, c.row + 1) << "start y " << c.startY;
+    EXPECT_EQ(LeftMapValue, c.row + 1) << "start y " << c.startY;
     if (c.key) {
-      EXPECT_EQ(LeftMapValue, 0);
-      EXPECT_EQ(MouseEventsPending(), 5u);
+      EXPECT_EQ(RightMapValue, 0);
+      EXPECT_EQ(MouseEventsPending(), 8u);
       EXPECT_EQ(KeyboardQueued(), 1u);  // the key stays for the event loop
     } else {
-      EXPECT_EQ(LeftMapValue, c.row + 1);
+      EXPECT_EQ(RightMapValue, c.row + 1) << "start y " << c.startY;
       EXPECT_EQ(MouseEventsPending(), 2u) << "start y " << c.startY;
     }
     EXPECT_TRUE(AreaIs(465, 14 * c.row + 3, 466, 14 * c.row + 14, 0));

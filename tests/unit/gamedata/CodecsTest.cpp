@@ -247,6 +247,79 @@ TEST(CarmackExpand, CodesAndMalformedData) {
   }
 }
 
+// The expansion word by word, as the codes are described: what a long plane of random
+// codes (pointers before the start, to words not yet produced, overlapping their output,
+// running past the end) must give, however the expansion is done.
+std::vector<uint16_t> ExpandWordByWord(const std::vector<uint8_t>& in) {
+  std::vector<uint16_t> out((in[0] | in[1] << 8) / 2, 0);
+  size_t produced = 0, p = 2;
+  auto copy = [&](long long from, int count) {
+    for (int i = 0; i < count && produced < out.size(); ++i, ++from) {
+      out[produced] = from >= 0 && from < static_cast<long long>(produced) ? out[from] : 0;
+      ++produced;
+    }
+  };
+  while (p + 2 <= in.size() && produced < out.size()) {
+    const int count = in[p], tag = in[p + 1];
+    if (tag != 0xA7 && tag != 0xA8) {
+      out[produced++] = static_cast<uint16_t>(count | tag << 8);
+      p += 2;
+    } else if (count == 0) {
+      if (p + 3 > in.size()) break;
+      out[produced++] = static_cast<uint16_t>(tag << 8 | in[p + 2]);
+      p += 3;
+    } else if (tag == 0xA7) {
+      if (p + 3 > in.size()) break;
+      copy(static_cast<long long>(produced) - in[p + 2], count);
+      p += 3;
+    } else {
+      if (p + 4 > in.size()) break;
+      copy(in[p + 2] | in[p + 3] << 8, count);
+      p += 4;
+    }
+  }
+  return out;
+}
+
+TEST(CarmackExpand, LongPlanesOfRandomCodesExpandWordByWord) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<uint8_t> source = {0x00, 0x20};  // 8192 bytes
+    const int codes = 200 + static_cast<int>(random() % 3000);
+    for (int i = 0; i < codes; ++i) {
+      const uint32_t r = random();
+      switch (r % 6) {
+        case 0:  // near pointer, any distance, any count
+          source.insert(source.end(),
+                        {static_cast<uint8_t>(r >> 8), 0xA7, static_cast<uint8_t>(r >> 16)});
+          break;
+        case 1:  // far pointer, anywhere (mostly within what was produced)
+          source.insert(source.end(),
+                        {static_cast<uint8_t>(1 + (r >> 8) % 40), 0xA8,
+                         static_cast<uint8_t>(r >> 16), static_cast<uint8_t>((r >> 24) % 20)});
+          break;
+        case 2:  // escape
+          source.insert(source.end(), {0, static_cast<uint8_t>(0xA7 + (r >> 8) % 2),
+                                       static_cast<uint8_t>(r >> 16)});
+          break;
+        default:
+          source.insert(source.end(),
+                        {static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r >> 16)});
+          if (source.back() == 0xA7 || source.back() == 0xA8) source.back() = 0;
+      }
+    }
+    source.resize(source.size() - random() % 3);  // maybe a code cut off at the end
+    SCOPED_TRACE("round " + std::to_string(round));
+    const PlaneBlock result = CarmackExpand(Block(source));
+    ASSERT_EQ(Words(result.Data), ExpandWordByWord(source));
+    // UnpackPlane expands the same way on its own.
+    PlaneBlock rlew;
+    rlew.Length = result.Length;
+    rlew.Data = result.Data;
+    EXPECT_EQ(Unpack(Block(source), GameVersionKind::V11), Unpack(rlew, GameVersionKind::V10));
+  }
+}
+
 struct RlewCase {
   const char* name;
   std::vector<uint16_t> words;                         // after the size word

@@ -24,7 +24,7 @@ Reading Read() {
 void DrainMouse() {
   while (MouseEventsPending() > 0) Read();
   MouseFeedButton(7, false);
-  Read();
+  while (MouseEventsPending() > 0) Read();
 }
 
 TEST(MouseDriver, HidesNestAndShowNeverGoesAboveVisible) {
@@ -46,29 +46,42 @@ TEST(MouseDriver, HidesNestAndShowNeverGoesAboveVisible) {
   EXPECT_EQ(PointerLevel, 0);
 }
 
-TEST(MouseDriver, PressAndReleaseBetweenTwoReadsAreSeenOnTwoReads) {
+TEST(MouseDriver, AQuickPressIsReturnedByEveryLoopThatLooksAtItBeforeItsRelease) {
   DrainMouse();
   MouseFeedMove(100, 50);
   MouseFeedButton(1, true);
   MouseFeedButton(1, false);
   MouseFeedMove(101, 51);
-  Reading first = Read();
-  EXPECT_EQ(first.buttons, 1);
-  EXPECT_EQ(first.x, 100);
-  EXPECT_EQ(first.y, 50);
-  Reading second = Read();
-  EXPECT_EQ(second.buttons, 0);
-  EXPECT_EQ(second.x, 101);
+  for (uint32_t i = 0; i < ReadsBeforeRelease; ++i) {
+    Reading held = Read();
+    EXPECT_EQ(held.buttons, 1) << "read " << i;
+    EXPECT_EQ(held.x, 100) << "the move behind the release waits too";
+    EXPECT_FALSE(MouseInputSettled() && i + 1 < ReadsBeforeRelease);
+  }
+  Reading released = Read();
+  EXPECT_EQ(released.buttons, 0);
+  EXPECT_EQ(released.x, 101);
   EXPECT_EQ(MousePointerX, 101);
   EXPECT_EQ(MouseEventsPending(), 0u);
+  EXPECT_TRUE(MouseInputSettled());
 
-  // Different buttons changing between two reads arrive together.
+  // A release that comes after the press was seen often enough goes through at once.
+  MouseFeedButton(2, true);
+  for (uint32_t i = 0; i < ReadsBeforeRelease; ++i) EXPECT_EQ(Read().buttons, 2);
+  EXPECT_TRUE(MouseInputSettled());
+  MouseFeedButton(2, false);
+  EXPECT_EQ(Read().buttons, 0);
+
+  // Different buttons pressed between two reads arrive together; each release waits for
+  // its own press, and a new press of a released button waits for the next read.
   MouseFeedButton(1, true);
   MouseFeedButton(2, true);
   EXPECT_EQ(Read().buttons, 3);
   MouseFeedButton(1, false);
   MouseFeedButton(2, false);
   MouseFeedButton(2, true);
+  EXPECT_EQ(Read().buttons, 3);
+  EXPECT_EQ(Read().buttons, 3);
   EXPECT_EQ(Read().buttons, 0);
   EXPECT_EQ(Read().buttons, 2);
   DrainMouse();

@@ -1,6 +1,8 @@
 // The drawing operations: corners, clipping, the anchored pattern, text and the checksum.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 
 #include "platform/Font.h"
@@ -114,37 +116,15 @@ TEST(Graphics, TextPaintsOnlySetPixelsAndIsCutAtTheRightEdge) {
   EXPECT_EQ(Screen[479][3], 12);
 }
 
-TEST(Graphics, DrawCountAndChecksumFollowEveryOperation) {
+TEST(Graphics, DrawCountFollowsEveryOperation) {
   ClearScreen();
-  EXPECT_EQ(ScreenChecksum, 0u);
   uint32_t before = DrawCount;
   SetColour(3);
   Line(-50, -50, -40, -40);  // clipped away, still counted
-  EXPECT_EQ(DrawCount, before + 1);
-  EXPECT_EQ(ScreenChecksum, 0u);
-
-  PutPixel(1, 0, 7);
-  uint64_t one = ScreenChecksum;
-  ClearScreen();
-  PutPixel(0, 1, 7);
-  EXPECT_NE(ScreenChecksum, one);  // same colours, other places
-  PutPixel(0, 1, 0);
-  EXPECT_EQ(ScreenChecksum, 0u);
-
-  // The checksum depends on the contents alone, not on how they were drawn.
-  ClearScreen();
-  SetFill(SolidFill, 6);
-  Bar(10, 10, 30, 30);
-  SetColour(2);
-  OutTextXY(12, 12, "Hi");
-  uint64_t drawn = ScreenChecksum;
-  uint8_t copy[ScreenHeight][ScreenWidth];
-  std::memcpy(copy, Screen, sizeof copy);
-  ClearScreen();
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x)
-      if (copy[y][x]) PutPixel(x, y, copy[y][x]);
-  EXPECT_EQ(ScreenChecksum, drawn);
+  SetFill(SolidFill, 4);
+  Bar(700, 10, 800, 20);
+  EXPECT_EQ(DrawCount, before + 2);
+  EXPECT_EQ(CountColour(0), ScreenWidth * ScreenHeight);
 }
 
 TEST(Graphics, OpenClearsTheScreen) {
@@ -197,6 +177,60 @@ TEST(Idle, APollIsIdleWhenNothingChangedSinceThePreviousOne) {
   PollInputTaken();
   EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
   EXPECT_TRUE(PollIsIdle(PollKind::Keyboard));
+}
+
+TEST(Idle, AMousePollComparesTheWholePictureWithThePreviousOne) {
+  ClearScreen();
+  PollIsIdle(PollKind::Mouse);
+  PollIsIdle(PollKind::Mouse);
+  // Drawn and drawn back with other operations between two mouse polls: waiting.
+  SetFill(SolidFill, 9);
+  Bar(100, 100, 300, 200);
+  SetColour(14);
+  OutTextXY(120, 120, "Hello");
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
+  SetFill(SolidFill, 0);
+  Bar(100, 100, 300, 200);
+  EXPECT_TRUE(PollIsIdle(PollKind::Mouse));
+  // One pixel of another colour anywhere is a change, once; the same picture again is not.
+  const int corners[][2] = {{0, 0}, {639, 0}, {0, 479}, {639, 479}, {320, 240}};
+  for (const auto& corner : corners) {
+    PutPixel(corner[0], corner[1], 1);
+    EXPECT_FALSE(PollIsIdle(PollKind::Mouse)) << corner[0] << "," << corner[1];
+    PutPixel(corner[0], corner[1], 1);
+    EXPECT_TRUE(PollIsIdle(PollKind::Mouse)) << corner[0] << "," << corner[1];
+    PutPixel(corner[0], corner[1], 0);
+    EXPECT_FALSE(PollIsIdle(PollKind::Mouse)) << corner[0] << "," << corner[1];
+  }
+  // Every operation's change is seen, wherever on the screen it lands.
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+  } operations[] = {
+      {"bar", [] { SetFill(SolidFill, 3), Bar(600, 470, 700, 500); }},
+      {"patterned bar", [] { SetFill(InterleaveFill, 3), Bar(10, 470, 11, 479); }},
+      {"line upwards", [] { SetColour(5), Line(100, 479, 110, 300); }},
+      {"rectangle", [] { SetColour(6), Rectangle(200, 10, 300, 400); }},
+      {"text cut off at the bottom", [] { SetColour(7), OutTextXY(400, 476, "\xDB"); }},
+      {"console glyph", [] { DrawConsoleGlyph(320, 464, 0xDB, 8, 0); }},
+  };
+  for (const auto& operation : operations) {
+    ClearScreen();
+    PollIsIdle(PollKind::Mouse);
+    PollIsIdle(PollKind::Mouse);
+    operation.draw();
+    EXPECT_FALSE(PollIsIdle(PollKind::Mouse)) << operation.what;
+    EXPECT_TRUE(PollIsIdle(PollKind::Mouse)) << operation.what;
+  }
+  ClearScreen();
+  PollIsIdle(PollKind::Mouse);
+  PollIsIdle(PollKind::Mouse);
+  // Keyboard polls in between do not move the picture the mouse poll compares against.
+  PutPixel(5, 5, 2);
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
+  PutPixel(5, 5, 0);
+  EXPECT_FALSE(PollIsIdle(PollKind::Keyboard));
+  EXPECT_TRUE(PollIsIdle(PollKind::Mouse));
 }
 
 }  // namespace
