@@ -1,33 +1,13 @@
 // Fuzzes the level reader on arbitrary file pairs: the first input byte chooses the
 // layout and the level count, the next two the size of the level directory file, the
-// rest is split into the two files, written to a temporary directory.
-#include <unistd.h>
-
+// rest is split into the two files, read from memory.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 #include "gamedata/Codecs.h"
 #include "gamedata/Detection.h"
 #include "gamedata/Levels.h"
 #include "platform/Files.h"
-
-static std::string TempDirectory() {
-  static std::string path;
-  if (path.empty()) {
-    char name[] = "/tmp/fuzz-levels-XXXXXX";
-    path = mkdtemp(name);
-  }
-  return path;
-}
-
-static void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) __builtin_trap();
-  if (size > 0) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
@@ -37,26 +17,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   data += 3;
   size -= 3;
   if (directorySize > size) directorySize = size;
-  const std::string dir = TempDirectory();
-  WriteFile(dir + "/maphead", data, directorySize);
-  WriteFile(dir + "/gamemaps", data + directorySize, size - directorySize);
   DosFile directory, levels;
-  if (OpenExistingFile(directory, dir + "/maphead", false) != 0) __builtin_trap();
-  if (OpenExistingFile(levels, dir + "/gamemaps", false) != 0) __builtin_trap();
+  if (OpenMemoryFile(directory, data, directorySize) != 0) __builtin_trap();
+  if (OpenMemoryFile(levels, data + directorySize, size - directorySize) != 0) __builtin_trap();
   int error = 0;
   const bool read = ReadLevelFiles(directory, levels, error);
   CloseFile(levels);
   CloseFile(directory);
   if (!read && error != 100 && error != 203) __builtin_trap();
   if (read) {
+    // Every level read unpacks. The levels the directory names no offset for all hold
+    // the same empty planes: the first of them is unpacked, the others compared with it.
     TilePlane plane;
+    const LevelRecord* firstAbsent = nullptr;
     for (int n = 1; n <= LevelCount; ++n) {
+      const LevelRecord& level = LevelTable[n];
       for (int p = 0; p < 3; ++p) {
-        const PlaneBlock& block = LevelTable[n].Planes[p];
+        const PlaneBlock& block = level.Planes[p];
         if (block.Data.size() != block.Length) __builtin_trap();
       }
-      UnpackPlane(LevelTable[n].Planes[0], plane);
-      UnpackPlane(LevelTable[n].Planes[1], plane);
+      const uint8_t* entry = data + 2 + 4 * (n - 1);
+      const uint32_t offset = static_cast<uint32_t>(entry[0] | entry[1] << 8 | entry[2] << 16) |
+                              static_cast<uint32_t>(entry[3]) << 24;
+      if (offset == AbsentLevelOffset || offset == AbsentLevelOffsetAllBits) {
+        if (firstAbsent != nullptr) {
+          for (int p = 0; p < 3; ++p) {
+            if (level.Planes[p].Data != firstAbsent->Planes[p].Data) __builtin_trap();
+          }
+          continue;
+        }
+        firstAbsent = &level;
+      }
+      UnpackPlane(level.Planes[0], plane);
+      UnpackPlane(level.Planes[1], plane);
     }
   }
   return 0;

@@ -11,6 +11,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/LevelWriter.h"
 #include "gamedata/Levels.h"
+#include "platform/CodePage437.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"

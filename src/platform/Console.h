@@ -21,7 +21,3 @@ void ConsoleWriteLine(const std::string& line);
 void ConsoleUseGraphics();
 // Back to 80x25 colour text mode: ends the graphics screen and clears the text screen.
 void ConsoleTextMode();
-// Appends one code page 437 character as UTF-8 (0 as a blank).
-void AppendCp437AsUtf8(std::string& out, uint8_t ch);
-// The code page 437 character of a Unicode code point, or -1 when it has none.
-int Cp437FromUnicode(uint32_t codePoint);

@@ -187,6 +187,13 @@ static void SwitchAccess(DosFile& file, int access) {
   file.lastAccess = access;
 }
 
+int OpenMemoryFile(DosFile& file, const void* data, size_t size) {
+  file = DosFile{};
+  // fmemopen never writes through a read-only stream, so the cast is safe.
+  file.handle = fmemopen(const_cast<void*>(data), size, "rb");
+  return file.handle == nullptr ? errno : 0;
+}
+
 bool SeekFile(DosFile& file, uint32_t position) {
   if (file.handle == nullptr) return false;
   file.lastAccess = 0;

@@ -32,6 +32,9 @@ std::string FileExtension(const std::string& name);
 
 // Opens an existing file for reading (and writing when write). 0 or errno.
 int OpenExistingFile(DosFile& file, const std::string& name, bool write);
+// Opens size bytes at data as a file for reading; the bytes must outlive the file.
+// Reads and seeks behave as on a file of that size. 0 or errno.
+int OpenMemoryFile(DosFile& file, const void* data, size_t size);
 bool SeekFile(DosFile& file, uint32_t position);
 size_t ReadFileBlock(DosFile& file, void* data, size_t count);
 size_t WriteFileBlock(DosFile& file, const void* data, size_t count);

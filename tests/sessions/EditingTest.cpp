@@ -269,6 +269,32 @@ TEST(Editing, QuitQuestionAnsweredWithYesSavesAndEscGoesOn) {
   EXPECT_EQ(Saved(game)[0].map[CellIndex(3, 3)], 2);
 }
 
+// Alt and Ctrl with Y arrive as the keyboard gives them (0 and 0x15; 25), so they do
+// not answer the quit question as Y would: the edit is not saved, and N then quits.
+TEST(Editing, AltOrCtrlWithYDoesNotAnswerTheQuitQuestion) {
+  Game game = MakeGame("modquit", Layout::V11, 10);
+  std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");
+  // clang-format off
+  std::string script = Start(game) +
+      "click " + LegendRowAt(2) + "\n" +
+      "click " + Cell(3, 3) + "\n"
+      "key q\n"
+      "hold alt\n"
+      "key y Y\n"
+      "free alt\n"
+      "hold ctrl\n"
+      "key y\n"
+      "free ctrl\n"
+      "dump question.dump\n"
+      "key n\n";
+  // clang-format on
+  RunResult run = RunPlayer(game.dir, script);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  Dump question = ReadDump(game.dir / "question.dump");
+  EXPECT_TRUE(TextAt(question, 0, 460, "Quit & Save Map ? (Y/N/Esc) Esc returns to Editor", 14));
+  EXPECT_EQ(ReadBytes(game.dir / "gamemaps.WL1"), data);
+}
+
 TEST(Editing, KeysWithoutACommandChangeNothing) {
   Game game = MakeGame("nokeys", Layout::V11, 10);
   std::vector<uint8_t> data = ReadBytes(game.dir / "gamemaps.WL1");

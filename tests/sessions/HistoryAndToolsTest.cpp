@@ -13,12 +13,24 @@ using namespace session;
 
 namespace {
 
-// The Ctrl letters as the bytes the keyboard gives (26, 25, 4, 6), written as their code
-// page 437 characters: the player's `key` takes a one-character word as that byte.
-const std::string CtrlZ = "key →\n";
-const std::string CtrlY = "key ↓\n";
-const std::string CtrlD = "key ♦\n";
-const std::string CtrlF = "key ♠\n";
+// The Ctrl letters: the letter with Ctrl held, which gives the bytes the keyboard gives
+// (26, 25, 4, 6).
+const std::string CtrlZ =
+    "hold ctrl\n"
+    "key z\n"
+    "free ctrl\n";
+const std::string CtrlY =
+    "hold ctrl\n"
+    "key y\n"
+    "free ctrl\n";
+const std::string CtrlD =
+    "hold ctrl\n"
+    "key d\n"
+    "free ctrl\n";
+const std::string CtrlF =
+    "hold ctrl\n"
+    "key f\n"
+    "free ctrl\n";
 
 std::string Tool(int presses) {
   std::string keys;

@@ -17,8 +17,11 @@ namespace {
 const fs::path GameData = TILERIX_GAMEDATA_DIR;
 const fs::path Defines = fs::path(TILERIX_SOURCE_DIR) / "defines";
 
-// Ctrl+S: byte 19, which code page 437 draws as U+203C.
-const std::string CtrlS = "key \u203c\n";
+// Ctrl+S: S with Ctrl held gives byte 19, as the keyboard does.
+const std::string CtrlS =
+    "hold ctrl\n"
+    "key s\n"
+    "free ctrl\n";
 
 FixtureLevel Numbered(int n) {
   FixtureLevel level;

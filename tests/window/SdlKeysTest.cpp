@@ -1,5 +1,5 @@
-// The SDL backend's keyboard translation: key presses into DOS key bytes and text into
-// code page 437, without a window.
+// The SDL backend's keyboard translation: key presses into DOS key bytes, without a
+// window. Its text events go through the code page 437 table (tests/unit/platform).
 #include "platform/sdl/SdlKeys.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,22 @@ TEST(SdlKeys, KeyPressesBecomeBiosKeys) {
       {"Ctrl+Shift+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, KeyAction::Byte, 0x1A},
       {"Ctrl+letter of the layout (AZERTY a)", SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL, KeyAction::Byte,
        0x01},
+      {"Ctrl+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL, KeyAction::Byte, 26},
+      {"Ctrl+Y", SDL_SCANCODE_Y, SDLK_y, KMOD_LCTRL, KeyAction::Byte, 25},
+      {"Ctrl+S", SDL_SCANCODE_S, SDLK_s, KMOD_RCTRL, KeyAction::Byte, 19},
+      {"Ctrl+D", SDL_SCANCODE_D, SDLK_d, KMOD_LCTRL, KeyAction::Byte, 4},
+      {"Ctrl+F", SDL_SCANCODE_F, SDLK_f, KMOD_LCTRL, KeyAction::Byte, 6},
+      {"Ctrl+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL, KeyAction::Byte, 10},
+      {"Ctrl+Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_LCTRL, KeyAction::Byte, 127},
+      {"Ctrl+Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_LCTRL, KeyAction::Extended, 0x77},
       {"Ctrl+1 gives nothing", SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL, KeyAction::Ignored, 0},
       {"Alt+X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, KeyAction::Extended, 0x2D},
+      {"Alt+Y", SDL_SCANCODE_Y, SDLK_y, KMOD_LALT, KeyAction::Extended, 0x15},
+      {"Alt+Shift+A", SDL_SCANCODE_A, SDLK_a, KMOD_LALT | KMOD_LSHIFT, KeyAction::Extended, 0x1E},
+      {"Alt+F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_LALT, KeyAction::Extended, 0x68},
+      {"Alt+Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_LALT, KeyAction::Extended, 0x97},
+      {"Alt+; gives nothing", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_LALT, KeyAction::Ignored,
+       0},
       {"Alt+Q by position", SDL_SCANCODE_Q, SDLK_a, KMOD_LALT, KeyAction::Extended, 0x10},
       {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, KeyAction::Extended, 0x78},
       {"Alt+0", SDL_SCANCODE_0, SDLK_0, KMOD_RALT, KeyAction::Extended, 0x81},
@@ -76,19 +90,6 @@ TEST(SdlKeys, KeyPressesBecomeBiosKeys) {
     EXPECT_EQ(static_cast<int>(key.action), static_cast<int>(c.action)) << c.what;
     EXPECT_EQ(key.code, c.dos) << c.what;
   }
-}
-
-TEST(SdlKeys, TextBecomesCodePage437) {
-  EXPECT_EQ(TextToCp437("aZ 9~"), "aZ 9~");
-  EXPECT_EQ(TextToCp437("\xC3\xA9\xC3\x9F\xC2\xA3\xE2\x96\x91"), "\x82\xE1\x9C\xB0");  // é ß £ ░
-  EXPECT_EQ(TextToCp437("\xCE\xB2"), "\xE1");                                          // beta
-  EXPECT_EQ(TextToCp437("\xE2\x82\xAC"
-                        "a\xF0\x9F\x98\x80"),
-            "a");  // € and an emoji: none
-  EXPECT_EQ(TextToCp437("\x80"
-                        "b\xC3"
-                        "c\x01"),
-            "bc");  // broken sequences, control chars
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/CodePage437.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
@@ -176,7 +177,9 @@ static bool PendingTakenIn() {
   return pendingAction == ScriptAction::Move ? MouseEventsPending() == 0 : MouseInputSettled();
 }
 
-void SessionScriptPoll(PollKind kind, bool idle) {
+// Called by every poll: applies the next commands when the poll is idle and the
+// previous command has been taken in. No-op without a script.
+static void SessionScriptPoll(PollKind kind, bool idle) {
   if (!SessionScriptLoaded) return;
   if (kind == PollKind::Mouse) {
     idleKeyboardPolls = 0;

@@ -7,28 +7,44 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Console.h"
+#include "platform/CodePage437.h"
+#include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
 
 std::vector<ScriptCommand> SessionScript;
 std::string SessionScriptName;
 bool SessionScriptLoaded = false;
 
+// A key of the script: a character, a function key (by its number) or a cursor key
+// (by its plain scan code).
+enum class KeyKind { Character, Function, Cursor };
+
 struct NamedKey {
   const char* name;
-  uint8_t byte;  // the character, or 0 for an extended key
-  uint8_t scan;
+  KeyKind kind;
+  uint8_t code;
 };
 
+// clang-format off
 static const NamedKey NamedKeys[] = {
-    {"Esc", 27, 0},          {"Enter", 13, 0},      {"Backspace", 8, 0},   {"Space", ' ', 0},
-    {"Tab", 9, 0},           {"F1", 0, ScanF1},     {"F2", 0, ScanF2},     {"F3", 0, ScanF3},
-    {"F4", 0, ScanF4},       {"F5", 0, ScanF5},     {"F6", 0, ScanF6},     {"F7", 0, ScanF7},
-    {"F8", 0, ScanF8},       {"F9", 0, ScanF9},     {"F10", 0, ScanF10},   {"F11", 0, ScanF11},
-    {"F12", 0, ScanF12},     {"Home", 0, ScanHome}, {"End", 0, ScanEnd},   {"PgUp", 0, ScanPgUp},
-    {"PgDn", 0, ScanPgDn},   {"Up", 0, ScanUp},     {"Down", 0, ScanDown}, {"Left", 0, ScanLeft},
-    {"Right", 0, ScanRight}, {"Ins", 0, ScanIns},   {"Del", 0, ScanDel},
+    {"Esc", KeyKind::Character, 27}, {"Enter", KeyKind::Character, 13},
+    {"Backspace", KeyKind::Character, 8}, {"Space", KeyKind::Character, ' '},
+    {"Tab", KeyKind::Character, 9},
+    {"F1", KeyKind::Function, 1}, {"F2", KeyKind::Function, 2}, {"F3", KeyKind::Function, 3},
+    {"F4", KeyKind::Function, 4}, {"F5", KeyKind::Function, 5}, {"F6", KeyKind::Function, 6},
+    {"F7", KeyKind::Function, 7}, {"F8", KeyKind::Function, 8}, {"F9", KeyKind::Function, 9},
+    {"F10", KeyKind::Function, 10}, {"F11", KeyKind::Function, 11},
+    {"F12", KeyKind::Function, 12},
+    {"Home", KeyKind::Cursor, ScanHome}, {"End", KeyKind::Cursor, ScanEnd},
+    {"PgUp", KeyKind::Cursor, ScanPgUp}, {"PgDn", KeyKind::Cursor, ScanPgDn},
+    {"Up", KeyKind::Cursor, ScanUp}, {"Down", KeyKind::Cursor, ScanDown},
+    {"Left", KeyKind::Cursor, ScanLeft}, {"Right", KeyKind::Cursor, ScanRight},
+    {"Ins", KeyKind::Cursor, ScanIns}, {"Del", KeyKind::Cursor, ScanDel},
 };
+// clang-format on
+
+// Bits of the first shift-flag byte that hold and free set and clear.
+constexpr uint8_t ShiftBit = 0x02, CtrlBit = 0x04, AltBit = 0x08;
 
 static bool SameWordIgnoringCase(const std::string& a, const char* b) {
   size_t i = 0;
@@ -41,49 +57,68 @@ static bool SameWordIgnoringCase(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-// UTF-8 text to code page 437 bytes; false when a character has no code.
-static bool Cp437FromUtf8(const std::string& text, std::vector<uint8_t>& out) {
-  for (size_t i = 0; i < text.size();) {
-    uint8_t lead = static_cast<uint8_t>(text[i]);
-    uint32_t cp;
-    int extra;
-    if (lead < 0x80) {
-      cp = lead, extra = 0;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F, extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F, extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      cp = lead & 0x07, extra = 3;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      uint8_t next = static_cast<uint8_t>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    i += 1 + extra;
-    int ch = Cp437FromUnicode(cp);
-    if (ch < 0) return false;
-    out.push_back(static_cast<uint8_t>(ch));
+// Appends the bytes the keyboard gives one key while the modifiers in held are down, as
+// the window gives them; "" or the problem (a combination that gives no key).
+static std::string PushKey(KeyKind kind, uint8_t code, uint8_t held, std::vector<uint8_t>& keys) {
+  const KeyModifier modifier = ActingModifier(held & ShiftBit, held & CtrlBit, held & AltBit);
+  const bool ctrl = modifier == KeyModifier::Ctrl;
+  if (kind == KeyKind::Function || kind == KeyKind::Cursor) {
+    keys.push_back(0);
+    keys.push_back(kind == KeyKind::Function ? FunctionKeyScan(code, modifier)
+                                             : CursorKeyScan(code, modifier));
+    return "";
   }
-  return true;
+  switch (code) {
+    case 13:
+      if (held & AltBit) return "alt with Enter switches full screen and gives no key";
+      keys.push_back(ctrl ? 10 : 13);
+      return "";
+    case 8:
+      keys.push_back(ctrl ? 127 : 8);
+      return "";
+    case 9:
+      if (modifier == KeyModifier::Shift) {
+        keys.push_back(0);
+        keys.push_back(0x0F);
+      } else {
+        keys.push_back(9);
+      }
+      return "";
+    case 27:
+    case ' ':
+      keys.push_back(code);
+      return "";
+    default:
+      break;
+  }
+  if (modifier != KeyModifier::Ctrl && modifier != KeyModifier::Alt) {
+    keys.push_back(code);  // characters arrive as written, Shift or not
+    return "";
+  }
+  const char character = static_cast<char>(code);
+  if (ctrl) {
+    if (uint8_t byte = CtrlLetterByte(character)) {
+      keys.push_back(byte);
+      return "";
+    }
+  } else if (uint8_t scan = AltKeyScan(character)) {
+    keys.push_back(0);
+    keys.push_back(scan);
+    return "";
+  }
+  std::string shown;
+  AppendCp437AsUtf8(shown, code);
+  return std::string(ctrl ? "ctrl" : "alt") + " with \"" + shown + "\" gives no key";
 }
 
-static bool ParseKey(const std::string& word, std::vector<uint8_t>& keys) {
+// One word of a key command; "" or the problem.
+static std::string ParseKey(const std::string& word, uint8_t held, std::vector<uint8_t>& keys) {
   for (const NamedKey& key : NamedKeys) {
-    if (SameWordIgnoringCase(word, key.name)) {
-      keys.push_back(key.byte);
-      if (key.byte == 0) keys.push_back(key.scan);
-      return true;
-    }
+    if (SameWordIgnoringCase(word, key.name)) return PushKey(key.kind, key.code, held, keys);
   }
-  std::vector<uint8_t> bytes;
-  if (!Cp437FromUtf8(word, bytes) || bytes.size() != 1) return false;
-  keys.push_back(bytes[0]);
-  return true;
+  std::string bytes;
+  if (!TypedTextToCp437(word, bytes) || bytes.size() != 1) return "unknown key \"" + word + "\"";
+  return PushKey(KeyKind::Character, static_cast<uint8_t>(bytes[0]), held, keys);
 }
 
 static bool ParseNumber(const std::string& word, int& value) {
@@ -123,11 +158,11 @@ static bool ParseButtons(const std::string& word, uint16_t& mask) {
 
 static bool ParseModifier(const std::string& word, uint8_t& bits) {
   if (SameWordIgnoringCase(word, "shift")) {
-    bits = 0x02;
+    bits = ShiftBit;
   } else if (SameWordIgnoringCase(word, "ctrl")) {
-    bits = 0x04;
+    bits = CtrlBit;
   } else if (SameWordIgnoringCase(word, "alt")) {
-    bits = 0x08;
+    bits = AltBit;
   } else {
     return false;
   }
@@ -198,7 +233,10 @@ static std::vector<std::string> Words(const std::string& text) {
 
 // One line into a command; returns "" or the problem. Blank and comment lines set
 // command.line to 0. A click is returned as its move, with its button in buttons.
-static std::string ParseLine(const std::string& line, ScriptCommand& command, bool& click) {
+// held: the modifiers that the hold and free lines so far leave down; keys are given
+// the bytes they have under them.
+static std::string ParseLine(const std::string& line, ScriptCommand& command, bool& click,
+                             uint8_t& held) {
   click = false;
   size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos || line[start] == '#') return "";
@@ -212,14 +250,21 @@ static std::string ParseLine(const std::string& line, ScriptCommand& command, bo
     // The text runs to the line's end, blanks included; one blank after the verb separates.
     command.action = ScriptAction::Keys;
     if (rest.empty()) return "type needs a text";
-    if (!Cp437FromUtf8(rest, command.keys)) return "type: a character without a code page 437 code";
+    std::string bytes;
+    if (!TypedTextToCp437(rest, bytes)) return "type: a character without a code page 437 key";
+    for (char byte : bytes) {
+      std::string problem =
+          PushKey(KeyKind::Character, static_cast<uint8_t>(byte), held, command.keys);
+      if (!problem.empty()) return "type: " + problem;
+    }
     return "";
   }
   if (verb == "key") {
     command.action = ScriptAction::Keys;
     if (args.empty()) return "key needs at least one key";
     for (const std::string& word : args) {
-      if (!ParseKey(word, command.keys)) return "unknown key \"" + word + "\"";
+      std::string problem = ParseKey(word, held, command.keys);
+      if (!problem.empty()) return problem;
     }
     return "";
   }
@@ -258,6 +303,11 @@ static std::string ParseLine(const std::string& line, ScriptCommand& command, bo
       if (!ParseModifier(word, bits)) return "unknown modifier \"" + word + "\"";
       command.modifiers |= bits;
     }
+    if (command.action == ScriptAction::Hold) {
+      held |= command.modifiers;
+    } else {
+      held &= static_cast<uint8_t>(~command.modifiers);
+    }
     return "";
   }
   if (verb == "screenshot" || verb == "dump" || verb == "text") {
@@ -281,12 +331,13 @@ bool ParseSessionScript(const std::string& text, std::vector<ScriptCommand>& com
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  uint8_t held = 0;
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ScriptCommand command;
     bool click = false;
-    std::string problem = ParseLine(line, command, click);
+    std::string problem = ParseLine(line, command, click, held);
     if (!problem.empty()) {
       error = "line " + std::to_string(number) + ": " + problem;
       return false;

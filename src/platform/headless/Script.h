@@ -1,4 +1,5 @@
-// The session player's script: one command a line, replayed on idle polls.
+// The session player's script: one command a line, replayed on idle polls by the
+// headless backend (Headless.cpp).
 // A line whose first non-blank character is '#' is a comment, and so is the rest of
 // a line from a '#' that follows a blank, except in the text of a `type` command.
 #pragma once
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
 #include "platform/Files.h"
 
 // A click becomes a move, a press and a release, each taken in before the next, so
@@ -16,7 +16,9 @@ enum class ScriptAction { Keys, Move, Press, Release, Hold, Free, Screenshot, Du
 struct ScriptCommand {
   ScriptAction action = ScriptAction::Keys;
   int line = 0;
-  std::vector<uint8_t> keys;                  // key bytes, extended keys as 0 and the scan code
+  // Key bytes as the keyboard gives them under the modifiers held at that line (Ctrl+Z
+  // 26, Alt+Y 0 and 0x15), extended keys as 0 and the scan code.
+  std::vector<uint8_t> keys;
   int x = 0, y = 0;                           // move
   uint16_t buttons = 0;                       // press; release (0: every button held)
   uint8_t modifiers = 0;                      // hold, free: bits of the first shift-flag byte
@@ -36,6 +38,3 @@ bool ParseSessionScript(const std::string& text, std::vector<ScriptCommand>& com
                         std::string& error);
 // Reads and checks the whole script; on an error prints it with its line and returns false.
 bool LoadSessionScript(const std::string& path);
-// Called by every poll of the headless backend: applies the next commands when the
-// poll is idle and the previous command has been taken in. No-op without a script.
-void SessionScriptPoll(PollKind kind, bool idle);

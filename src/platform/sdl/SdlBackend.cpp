@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/Backend.h"
+#include "platform/CodePage437.h"
 #include "platform/Console.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
@@ -140,9 +142,10 @@ static bool HandleEvent(const SDL_Event& event) {
       if (swallowText) {
         swallowText = false;
       } else {
-        for (char byte : TextToCp437(event.text.text)) {
-          KeyboardPushByte(static_cast<uint8_t>(byte));
-        }
+        // Characters without a code page 437 key byte are dropped.
+        std::string typed;
+        TypedTextToCp437(event.text.text, typed);
+        for (char byte : typed) KeyboardPushByte(static_cast<uint8_t>(byte));
       }
       return true;
     case SDL_MOUSEMOTION:
@@ -392,24 +395,40 @@ static void MeasureRefresh() {
   refreshMillis = static_cast<uint64_t>((1000 + rate - 1) / rate);  // never faster than it
 }
 
+// Why there is no window, or empty. Without a display the text phase still runs (its
+// lines go to standard output), and opening the graphics screen fails with this reason.
+static std::string noWindowReason;
+
+// The reason in words, naming the display that was asked for.
+static std::string NoDisplayReason(const char* sdlError) {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  bool x11Set = x11 && *x11, waylandSet = wayland && *wayland;
+  if (!x11Set && !waylandSet) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+  std::string named = x11Set ? std::string("DISPLAY=") + x11 : "";
+  if (waylandSet) named += std::string(x11Set ? ", " : "") + "WAYLAND_DISPLAY=" + wayland;
+  std::string reason = "cannot open the display (" + named + ")";
+  if (sdlError && *sdlError) reason += ": " + std::string(sdlError);
+  return reason;
+}
+
 void BackendStart() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal ends the program
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "tilerix: cannot open a window (%s)\n", SDL_GetError());
-    std::exit(1);
+    noWindowReason = NoDisplayReason(SDL_GetError());
+    SDL_Quit();
+    return;
   }
   // Without a display SDL falls back to drivers that show nothing; only on request.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(wanted && SDL_strcasecmp(wanted, driver) == 0)) {
-    std::fprintf(stderr,
-                 "tilerix: no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not "
-                 "set)\n");
+    noWindowReason = NoDisplayReason(nullptr);
     SDL_Quit();
-    std::exit(1);
+    return;
   }
   SDL_Rect usable = {0, 0, ScreenWidth, ScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -419,9 +438,9 @@ void BackendStart() {
                             ScreenWidth * scale, ScreenHeight * scale,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window) {
-    std::fprintf(stderr, "tilerix: cannot open a window (%s)\n", SDL_GetError());
+    noWindowReason = std::string("cannot open a window: ") + SDL_GetError();
     SDL_Quit();
-    std::exit(1);
+    return;
   }
   // With its frame the window may not fit: one step smaller then.
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -454,7 +473,14 @@ void BackendStart() {
 }
 
 int BackendOpenGraphics() {
-  if (!window || !renderer || !texture) return -1;
+  if (!noWindowReason.empty()) {
+    std::fprintf(stderr, "tilerix: %s\n", noWindowReason.c_str());
+    return GraphicsNoWindow;
+  }
+  if (!window || !renderer || !texture) {
+    std::fprintf(stderr, "tilerix: cannot draw in the window: %s\n", SDL_GetError());
+    return GraphicsNoWindow;
+  }
   textMode = false;
   mustPresent = true;
   return 0;
@@ -486,6 +512,12 @@ static bool InputWaiting(PollKind kind) {
 }
 
 static void Poll(PollKind kind) {
+  if (!noWindowReason.empty()) {
+    // No window, so no key or click can ever come: a wait ends as if the window had
+    // been closed at it.
+    CloseRequested = true;
+    return;
+  }
   bool idle = PollIsIdle(kind);
   if (!texture) {
     if (idle && !InputWaiting(kind)) SDL_Delay(IdleWaitMillis);

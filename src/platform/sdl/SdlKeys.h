@@ -1,10 +1,9 @@
-// The keyboard translation of the SDL backend: SDL key presses into DOS key bytes (as
-// the PC BIOS gives them) and SDL text (UTF-8) into code page 437 characters.
+// The keyboard translation of the SDL backend: SDL key presses into DOS key bytes, as
+// the PC BIOS gives them. Text events go through TypedTextToCp437 (platform/CodePage437.h).
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 
 // Text: the key has a character, which the text event that follows it brings.
 // Byte / Extended: the key is one DOS byte / 0 then the scan code in code.
@@ -16,6 +15,3 @@ struct DosKey {
 };
 
 DosKey TranslateKey(SDL_Scancode code, SDL_Keycode sym, uint16_t mod);
-// The code page 437 characters of UTF-8 text; characters without one, control
-// characters and broken sequences are left out.
-std::string TextToCp437(const char* utf8);

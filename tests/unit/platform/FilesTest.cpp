@@ -188,4 +188,39 @@ TEST_F(FilesTest, UpdateSwitchesBetweenReadingAndWriting) {
   EXPECT_EQ(Contents("data.bin"), "aXcdeZ");
 }
 
+// The level reader fuzzer reads from memory: what a seek and a read give there must be
+// what they give on a file on disk holding the same bytes, at and past its end too.
+TEST_F(FilesTest, MemoryFileReadsAsTheSameFileOnDisk) {
+  for (const std::string& bytes : {std::string("TED5v1.0\x01\x02\x03"), std::string()}) {
+    Write("same", bytes);
+    DosFile disk, memory;
+    ASSERT_EQ(OpenExistingFile(disk, "same", false), 0);
+    ASSERT_EQ(OpenMemoryFile(memory, bytes.data(), bytes.size()), 0);
+    const struct {
+      uint32_t at;
+      size_t count;
+    } probes[] = {{0, 4}, {8, 10}, {11, 1}, {12, 2}, {0x10000, 4}, {3, 0}};
+    for (const auto& probe : probes) {
+      char fromDisk[16] = {}, fromMemory[16] = {};
+      const bool diskSeek = SeekFile(disk, probe.at);
+      const size_t diskRead = diskSeek ? ReadFileBlock(disk, fromDisk, probe.count) : 0;
+      const bool memorySeek = SeekFile(memory, probe.at);
+      const size_t memoryRead = memorySeek ? ReadFileBlock(memory, fromMemory, probe.count) : 0;
+      EXPECT_EQ(memoryRead, diskRead) << bytes.size() << " bytes, at " << probe.at;
+      EXPECT_EQ(std::string(fromMemory, memoryRead), std::string(fromDisk, diskRead));
+    }
+    // A read that follows another goes on where it ended.
+    char a[2] = {}, b[2] = {};
+    SeekFile(memory, 0);
+    SeekFile(disk, 0);
+    ReadFileBlock(memory, a, 2);
+    ReadFileBlock(disk, b, 2);
+    const size_t count = ReadFileBlock(memory, a, 2);
+    EXPECT_EQ(count, ReadFileBlock(disk, b, 2));
+    EXPECT_EQ(std::string(a, count), std::string(b, count));
+    CloseFile(memory);
+    CloseFile(disk);
+  }
+}
+
 }  // namespace

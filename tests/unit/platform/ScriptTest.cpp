@@ -8,6 +8,7 @@
 
 #include "TestDirectory.h"
 #include "platform/Console.h"
+#include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
 #include "platform/headless/Script.h"
@@ -52,6 +53,78 @@ TEST(SessionScript, ParsesEveryCommand) {
   EXPECT_EQ(commands[9].file, "out.png");
 }
 
+// Held Ctrl and Alt change the bytes a key gives, as the keyboard does: Ctrl with a
+// letter is 1 to 26, Alt with a letter or digit its scan code, and the function and
+// cursor keys their modified scan codes. Shift leaves characters as written.
+TEST(SessionScript, KeysGiveTheKeyboardsBytes) {
+  struct Case {
+    const char* script;
+    std::vector<uint8_t> keys;  // of the last key or type line
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"type \xCE\xB2\xC3\xA9", {0xE1, 0x82}},  // beta and e acute as the window types them
+      {"key \xCE\xB2", {0xE1}},
+      {"hold ctrl\n"
+       "key z Z y s d f", {26, 26, 25, 19, 4, 6}},
+      {"hold ctrl\n"
+       "type za", {26, 1}},
+      {"hold ctrl\n"
+       "key Enter Backspace Esc Space Tab", {10, 127, 27, 32, 9}},
+      {"hold ctrl\n"
+       "key F1 F11 Home PgDn", {0, 0x5E, 0, 0x89, 0, 0x77, 0, 0x76}},
+      {"hold alt\n"
+       "key y Y x 1 0", {0, 0x15, 0, 0x15, 0, 0x2D, 0, 0x78, 0, 0x81}},
+      {"hold alt\n"
+       "key F10 PgDn Esc Space", {0, 0x71, 0, 0xA1, 27, 32}},
+      {"hold shift\n"
+       "key a F1 F12 Tab Up", {'a', 0, 0x54, 0, 0x88, 0, 0x0F, 0, ScanUp}},
+      {"hold shift ctrl\n"
+       "key z", {26}},
+      {"hold ctrl alt\n"
+       "key q", {'q'}},  // both together type characters
+      {"hold ctrl\n"
+       "free ctrl\n"
+       "key z", {'z'}},
+      {"hold alt\n"
+       "hold ctrl\n"
+       "free alt\n"
+       "key c", {3}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseSessionScript(c.script, commands, error)) << c.script << ": " << error;
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().keys, c.keys) << c.script;
+  }
+}
+
+// A combination that gives no key on the keyboard is an error naming its line.
+TEST(SessionScript, RejectsAModifiedKeyThatGivesNothing) {
+  // clang-format off
+  const char* bad[] = {
+      "hold ctrl\n"
+      "key 1",
+      "hold ctrl\n"
+      "type a;",
+      "hold alt\n"
+      "key ;",
+      "hold alt\n"
+      "key Enter",
+      "hold ctrl alt\n"
+      "key Enter",
+  };
+  // clang-format on
+  for (const char* script : bad) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(ParseSessionScript(script, commands, error)) << script;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+  }
+}
+
 TEST(SessionScript, RejectsABadLineNamingIt) {
   // clang-format off
   const char* bad[] = {
@@ -66,6 +139,8 @@ TEST(SessionScript, RejectsABadLineNamingIt) {
       "dump",
       "release now",
       "type",
+      "type \xE2\x82\xAC",  // €: no code page 437 character
+      "key \xE2\x99\xAA",   // ♪: character 13, not a key
   };
   // clang-format on
   for (const char* line : bad) {
@@ -78,6 +153,9 @@ TEST(SessionScript, RejectsABadLineNamingIt) {
 
 class ScriptRun : public testing::Test {
  protected:
+  void SetUp() override {
+    GraphicsOn = false;  // the text screen, whatever a test before in this process left
+  }
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = (dir / name).string();
     std::ofstream(path) << text;
