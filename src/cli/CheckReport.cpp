@@ -14,7 +14,10 @@ std::string FindingLine(const std::string& file, int level, const Finding& f) {
     line += " (" + std::to_string(f.count);
     if (!f.cells.empty()) {
       line += "; cells";
-      for (const FindingCell& c : f.cells) line += " " + CellText(c);
+      for (const FindingCell& c : f.cells) {
+        line += ' ';
+        line += CellText(c);
+      }
     }
     line += ")";
   }

@@ -210,7 +210,11 @@ static bool MakeBackup(const std::string& directoryTarget, const std::string& da
   }
   std::string folder;
   for (int n = 1; error == 0; ++n) {
-    folder = std::string(BackupFolder) + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    folder = std::string(BackupFolder) + "/" + stamp;
+    if (n > 1) {
+      folder += '-';
+      folder += std::to_string(n);
+    }
     if (!EntryExists(folder)) {
       error = RenameEntry(hidden, folder);
       break;

@@ -51,7 +51,7 @@ ProgramRun Render(const std::string& args, const fs::path& cwd) {
 }
 
 std::string Q(const fs::path& p) {
-  return "'" + p.string() + "'";
+  return std::string("'") + p.string() + "'";
 }
 
 // A PNG read back as colour numbers (-1 for a colour outside the VGA palette).
@@ -260,8 +260,10 @@ TEST(CommandLine, JsonCarriesTheSameFindingsAsTheLines) {
                          f["severity"].get<std::string>() + ": " + f["what"].get<std::string>();
       if (!f["cells"].empty()) {
         line += " (" + std::to_string(f["count"].get<int>()) + "; cells";
-        for (const auto& c : f["cells"])
-          line += " " + std::to_string(c[0].get<int>()) + "," + std::to_string(c[1].get<int>());
+        for (const auto& c : f["cells"]) {
+          line += ' ';
+          line += std::to_string(c[0].get<int>()) + "," + std::to_string(c[1].get<int>());
+        }
         line += ")";
       }
       EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << line;

@@ -41,7 +41,7 @@ TEST(MapPicture, SheetPlacesEachPictureUnderItsLabel) {
   std::vector<SheetEntry> entries;
   for (int i = 0; i < 5; ++i) {
     Picture p{GridPixels, GridPixels, std::vector<uint8_t>(GridPixels * GridPixels, 1 + i)};
-    entries.push_back({"0" + std::to_string(i + 1) + " L", p});
+    entries.push_back({std::string("0") + std::to_string(i + 1) + " L", p});
   }
   const Picture sheet = LevelSheet(entries);
   // Five pictures: three columns, two rows, 8 pixels apart, each under a 14-pixel label band.
