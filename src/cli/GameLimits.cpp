@@ -11,6 +11,7 @@
 #include <set>
 
 #include "gamedata/Defines.h"
+#include "reports/PlaneBits.h"
 
 // WL_DEF.H tile constants.
 constexpr int ElevatorTile = 21;                        // ELEVATORTILE: the elevator switch wall
@@ -128,9 +129,10 @@ static bool IsSolidWall(int v) {
 // Cells the player can walk or open: floors (SetupGameLevel: AREATILE and above), the
 // ambush markers (floor once taken out), doors (WL_ACT1.C OperateDoor), and pushwalls
 // (WL_AGENT.C Cmd_Use on PUSHABLETILE calls PushWall, which moves the wall away).
+// Written with | rather than ||, which would branch, for the pass over every cell.
 static bool IsPassable(int mapValue, int objectValue) {
-  return mapValue >= AreaTile || mapValue == AmbushTile || IsDoor(mapValue) ||
-         objectValue == PushableTile;
+  return (mapValue >= AreaTile) | (mapValue == AmbushTile) | IsDoor(mapValue) |
+         (objectValue == PushableTile);
 }
 
 namespace {
@@ -229,21 +231,48 @@ static void ZeroCellGroups(const Scan& s, std::vector<Finding>& out) {
   });
 }
 
-// Breadth-first walk from the start over the passable cells.
-static std::array<bool, PlaneCells> ReachableFrom(const Scan& s, FindingCell start) {
-  std::array<bool, PlaneCells> reached{};
-  std::vector<FindingCell> queue{start};
-  reached[CellIndex(start.x, start.y)] = true;
-  for (size_t i = 0; i < queue.size(); ++i) {
-    const FindingCell c = queue[i];
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int d = 0; d < 4; ++d) {
-      const int nx = c.x + dx[d], ny = c.y + dy[d];
-      if (nx < 0 || ny < 0 || nx >= PlaneSide || ny >= PlaneSide) continue;
-      if (reached[CellIndex(nx, ny)] || !IsPassable(s.Map(nx, ny), s.Obj(nx, ny))) continue;
-      reached[CellIndex(nx, ny)] = true;
-      queue.push_back({nx, ny});
-    }
+// A level's cells as 64 lines of bits: rows (bit x of row y for cell (x, y)) or columns
+// (bit y of column x).
+using CellLines = std::array<uint64_t, PlaneSide>;
+
+// The cells of open that lie in a run (a stretch of set bits) holding a cell of seeds:
+// each step doubles how far the seeds have spread either way.
+static uint64_t RunsOf(uint64_t seeds, uint64_t open) {
+  uint64_t up = seeds & open, down = up;
+  uint64_t openUp = open, openDown = open;
+  for (int step = 1; step < PlaneSide; step *= 2) {
+    up |= openUp & (up << step);
+    down |= openDown & (down >> step);
+    openUp &= openUp << step;
+    openDown &= openDown >> step;
+  }
+  return up | down;
+}
+
+// The cells reached from the start over the passable cells (columns), moving between
+// neighbours left, right, up and down. Column by column, to the right and back, each
+// column takes the cells next to the ones reached and the whole runs of passable cells
+// they lie in, until a pass both ways reaches nothing new.
+static CellLines ReachableFrom(const CellLines& passable, FindingCell start) {
+  CellLines reached{};
+  reached[start.x] = uint64_t{1} << start.y;
+  int first = start.x, last = start.x;  // the columns that hold a reached cell lie between
+  bool grew = true;
+  const auto reach = [&](int x) {
+    uint64_t near = reached[x] << 1 | reached[x] >> 1;
+    if (x > 0) near |= reached[x - 1];
+    if (x < PlaneSide - 1) near |= reached[x + 1];
+    const uint64_t column = reached[x] | RunsOf(near, passable[x]);
+    if (column == reached[x]) return;
+    reached[x] = column;
+    grew = true;
+    first = std::min(first, x);
+    last = std::max(last, x);
+  };
+  while (grew) {
+    grew = false;
+    for (int x = first; x <= std::min(last + 1, PlaneSide - 1); ++x) reach(x);
+    for (int x = last; x >= std::max(first - 1, 0); --x) reach(x);
   }
   return reached;
 }
@@ -294,18 +323,30 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
   bool zeros = false;
   // Most cells are a plain floor or a plain wall with nothing on them. A first pass in
-  // the planes' memory order marks the others, which are then visited in the game's scan
-  // order, row by row.
-  std::array<uint64_t, PlaneSide> marked{};
-  for (int x = 0; x < PlaneSide; ++x) {
-    for (int y = 0; y < PlaneSide; ++y) {
-      const int m = map[CellIndex(x, y)], o = objects[CellIndex(x, y)];
-      const bool plainMap =
-          m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile;
-      const bool plain = plainMap && (o == 0 || (kinds[o] == 0 && o != ExitTile));
-      if (!plain) marked[y] |= uint64_t{1} << x;
-    }
+  // the planes' memory order, with no branch and no table so that the compiler takes many
+  // cells at a time, marks the others (every cell with an object among them), which are
+  // then visited in the game's scan order, row by row. The same pass notes the passable
+  // cells for the walk from the start.
+  std::array<uint8_t, PlaneCells> special, open;
+  for (int i = 0; i < PlaneCells; ++i) {
+    const uint16_t m = map[i], o = objects[i];  // 16 bits wide, eight cells a step
+    // Written with | rather than ||, which would branch.
+    special[i] = (m == 0) | (m == ElevatorTile) | IsDoor(m) | (m > LastAreaTile) | (o != 0);
+    open[i] = IsPassable(m, o);
   }
+  CellLines marked{}, passable;  // rows, columns
+  size_t markedCount = 0;
+  for (int x = 0; x < PlaneSide; ++x) {
+    for (uint64_t bits = ColumnBits(&special[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
+      marked[std::countr_zero(bits)] |= uint64_t{1} << x;
+      ++markedCount;
+    }
+    passable[x] = ColumnBits(&open[CellIndex(x, 0)]);
+  }
+  // Every static, actor and door is among the marked cells.
+  statics.reserve(markedCount);
+  actors.reserve(markedCount);
+  doors.reserve(markedCount);
   for (int y = 0; y < PlaneSide; ++y) {
     for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
       const int x = std::countr_zero(bits);
@@ -429,8 +470,8 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                                "ends the level",
                        {}));
   } else if (!starts.empty()) {
-    const std::array<bool, PlaneCells> reached = ReachableFrom(s, starts.back());
-    auto at = [&](int x, int y) { return x >= 0 && x < PlaneSide && reached[CellIndex(x, y)]; };
+    const CellLines reached = ReachableFrom(passable, starts.back());
+    auto at = [&](int x, int y) { return x >= 0 && x < PlaneSide && (reached[x] >> y & 1) != 0; };
     std::vector<FindingCell> unreachable;
     for (const FindingCell& e : exits) {
       // WL_AGENT.C Cmd_Use: the elevator works only while the player faces east or
