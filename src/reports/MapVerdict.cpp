@@ -71,17 +71,22 @@ static const std::array<uint8_t, 65536>& ObjectCounts() {
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
   MapCheckResults r;
   // The map plane: sums over every cell with no branch and no table, which the compiler
-  // takes many cells at a time; the same pass marks the cells that hold an object.
-  int doors = 0, switches = 0, emptyCells = 0;
+  // takes many cells at a time (16-bit sums: a plane has 4096 cells); the same pass marks
+  // the cells that hold an object.
+  uint16_t doors = 0, switches = 0, emptyCells = 0;
   std::array<uint8_t, PlaneCells> placed;
-  for (int x = 0; x < PlaneSide; ++x) {
-    for (int y = 0; y < PlaneSide; ++y) {
-      const uint16_t mapValue = map[CellIndex(x, y)];  // 16 bits wide, eight cells a step
-      switches += mapValue == 21;
-      doors += In(mapValue & 0xFF, 90, 105);
-      emptyCells += mapValue == 0 && !FloorCodeExempt(x, y);
-      placed[CellIndex(x, y)] = objects[CellIndex(x, y)] != 0;
-    }
+  for (int i = 0; i < PlaneCells; ++i) {
+    const uint16_t mapValue = map[i];
+    switches += mapValue == 21;
+    doors += In(mapValue & 0xFF, 90, 105);
+    emptyCells += mapValue == 0;
+    placed[i] = objects[i] != 0;
+  }
+  // Empty cells are rare, and fine where exempt: only then are they looked at one by one.
+  bool floorCodesGood = true;
+  for (int x = 0; x < PlaneSide && emptyCells > 0; ++x) {
+    for (int y = 0; y < PlaneSide; ++y)
+      if (map[CellIndex(x, y)] == 0 && !FloorCodeExempt(x, y)) floorCodesGood = false;
   }
   // The objects through the table of what each value counts as (nothing for 0).
   const std::array<uint8_t, 65536>& counts = ObjectCounts();
@@ -99,7 +104,7 @@ MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
   r.EnemyCount = enemies;
   r.SpriteCount = sprites;
   r.DoorCount = doors;
-  r.FloorCodesGood = emptyCells == 0;
+  r.FloorCodesGood = floorCodesGood;
   r.StartFound = seen & CountsStart;
   r.ExitFound = seen & CountsExit;
   r.TreasureFound = seen & CountsTreasure;
