@@ -343,9 +343,12 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
     }
     passable[x] = ColumnBits(&open[CellIndex(x, 0)]);
   }
-  // Every static, actor and door is among the marked cells.
-  statics.reserve(markedCount);
-  actors.reserve(markedCount);
+  // Every static, actor and door is among the marked cells. Statics and actors lie mixed:
+  // each marked cell is written at the end of both lists and kept in the one it belongs
+  // to, with no branch on which that is.
+  statics.resize(markedCount);
+  actors.resize(markedCount);
+  size_t staticCount = 0, actorCount = 0;
   doors.reserve(markedCount);
   for (int y = 0; y < PlaneSide; ++y) {
     for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
@@ -354,9 +357,11 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       const uint8_t kind = kinds[o];
       if (m == 0 && !FloorCodeExempt(x, y)) zeros = true;
       if (kind & KindStart) starts.push_back({x, y});
-      if (kind & KindStatic) statics.push_back({x, y});
+      statics[staticCount] = {x, y};
+      staticCount += (kind & KindStatic) != 0;
       if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
-      if (kind & KindActor) actors.push_back({x, y});
+      actors[actorCount] = {x, y};
+      actorCount += (kind & KindActor) != 0;
       if (IsDoor(m)) {
         doors.push_back({x, y});
         // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
@@ -387,6 +392,9 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       }
     }
   }
+
+  statics.resize(staticCount);
+  actors.resize(actorCount);
 
   // WL_PLAY.C InitActorList gives the player the first of MAXACTORS slots.
   check.counts = {static_cast<int>(statics.size()), static_cast<int>(actors.size()) + 1,
