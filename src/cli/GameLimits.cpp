@@ -250,29 +250,26 @@ static uint64_t RunsOf(uint64_t seeds, uint64_t open) {
 }
 
 // The cells reached from the start over the passable cells (columns), moving between
-// neighbours left, right, up and down. Column by column, to the right and back, each
-// column takes the cells next to the ones reached and the whole runs of passable cells
-// they lie in, until a pass both ways reaches nothing new.
+// neighbours left, right, up and down. A column takes whole runs of passable cells at a
+// time; a column that gains cells passes them on to the columns either side of it.
 static CellLines ReachableFrom(const CellLines& passable, FindingCell start) {
   CellLines reached{};
-  reached[start.x] = uint64_t{1} << start.y;
-  int first = start.x, last = start.x;  // the columns that hold a reached cell lie between
-  bool grew = true;
-  const auto reach = [&](int x) {
-    uint64_t near = reached[x] << 1 | reached[x] >> 1;
-    if (x > 0) near |= reached[x - 1];
-    if (x < PlaneSide - 1) near |= reached[x + 1];
-    const uint64_t column = reached[x] | RunsOf(near, passable[x]);
-    if (column == reached[x]) return;
-    reached[x] = column;
-    grew = true;
-    first = std::min(first, x);
-    last = std::max(last, x);
+  uint64_t pending = 0;  // bit x: column x has cells not yet passed on
+  const auto reach = [&](int x, uint64_t seeds) {
+    const uint64_t gained = RunsOf(seeds, passable[x]) & ~reached[x];
+    if (gained == 0) return;
+    reached[x] |= gained;
+    pending |= uint64_t{1} << x;
   };
-  while (grew) {
-    grew = false;
-    for (int x = first; x <= std::min(last + 1, PlaneSide - 1); ++x) reach(x);
-    for (int x = last; x >= std::max(first - 1, 0); --x) reach(x);
+  const uint64_t startBit = uint64_t{1} << start.y;
+  reached[start.x] = startBit;
+  reach(start.x, startBit << 1 | startBit >> 1);
+  pending |= uint64_t{1} << start.x;
+  while (pending != 0) {
+    const int x = std::countr_zero(pending);
+    pending &= pending - 1;
+    if (x > 0) reach(x - 1, reached[x]);
+    if (x < PlaneSide - 1) reach(x + 1, reached[x]);
   }
   return reached;
 }
