@@ -238,15 +238,15 @@ using CellLines = std::array<uint64_t, PlaneSide>;
 // The cells of open that lie in a run (a stretch of set bits) holding a cell of seeds:
 // each step doubles how far the seeds have spread either way.
 static uint64_t RunsOf(uint64_t seeds, uint64_t open) {
-  uint64_t up = seeds & open, down = up;
-  uint64_t openUp = open, openDown = open;
+  uint64_t higher = seeds & open, lower = higher;  // spread to higher and lower bits
+  uint64_t openHigher = open, openLower = open;
   for (int step = 1; step < PlaneSide; step *= 2) {
-    up |= openUp & (up << step);
-    down |= openDown & (down >> step);
-    openUp &= openUp << step;
-    openDown &= openDown >> step;
+    higher |= openHigher & (higher << step);
+    lower |= openLower & (lower >> step);
+    openHigher &= openHigher << step;
+    openLower &= openLower >> step;
   }
-  return up | down;
+  return higher | lower;
 }
 
 // The cells reached from the start over the passable cells (columns), moving between
