@@ -12,6 +12,7 @@
 
 #include "Carmack.h"
 #include "GameFiles.h"
+#include "Limits.h"
 #include "cli/CheckReport.h"
 #include "cli/GameLimits.h"
 #include "cli/GameSet.h"
@@ -106,35 +107,46 @@ void BM_EditorReadsSet60(benchmark::State& state) {
 BENCHMARK(BM_EditorReadsSet60)->Unit(benchmark::kMicrosecond);
 
 // The editor's reading and then taking up every level once (both planes expanded).
+bool ReadAndExpandSet() {
+  const bool read = ReadSet(true);
+  for (int n = 1; n <= LevelCount; ++n) {
+    UnpackPlane(LevelTable[n].Planes[0], MapPlane);
+    UnpackPlane(LevelTable[n].Planes[1], ObjectPlane);
+  }
+  benchmark::DoNotOptimize(MapPlane.data());
+  return read;
+}
+
 void BM_EditorReadsAndExpandsSet60(benchmark::State& state) {
   BenchSet();
-  for (auto _ : state) {
-    if (!ReadSet(true)) state.SkipWithError("read failed");
-    for (int n = 1; n <= LevelCount; ++n) {
-      UnpackPlane(LevelTable[n].Planes[0], MapPlane);
-      UnpackPlane(LevelTable[n].Planes[1], ObjectPlane);
-    }
-    benchmark::DoNotOptimize(MapPlane.data());
-  }
+  for (auto _ : state)
+    if (!ReadAndExpandSet()) state.SkipWithError("read failed");
 }
 BENCHMARK(BM_EditorReadsAndExpandsSet60)->Unit(benchmark::kMicrosecond);
 
 // tilerix-check's work: read the set, expand and check every level, word the report.
+bool CheckSet() {
+  const bool read = ReadSet(false);
+  std::string text;
+  for (int n = 1; n <= LevelCount; ++n) {
+    TilePlane map, objects;
+    UnpackPlane(LevelTable[n].Planes[0], map);
+    UnpackPlane(LevelTable[n].Planes[1], objects);
+    CheckedLevel level{n, LevelNameText(n), 64, 64,
+                       CheckGameLimits(map, objects, 64, 64, false, true)};
+    text += LevelLines("GAMEMAPS.WL6", level, false);
+  }
+  benchmark::DoNotOptimize(text.data());
+  return read;
+}
+
+// Against the editor's reading and taking up of the same set in the same run: the
+// checking on top may take at most as long again.
 void BM_CheckSet60(benchmark::State& state) {
   BenchSet();
-  for (auto _ : state) {
-    if (!ReadSet(false)) state.SkipWithError("read failed");
-    std::string text;
-    for (int n = 1; n <= LevelCount; ++n) {
-      TilePlane map, objects;
-      UnpackPlane(LevelTable[n].Planes[0], map);
-      UnpackPlane(LevelTable[n].Planes[1], objects);
-      CheckedLevel level{n, LevelNameText(n), 64, 64,
-                         CheckGameLimits(map, objects, 64, 64, false, true)};
-      text += LevelLines("GAMEMAPS.WL6", level, false);
-    }
-    benchmark::DoNotOptimize(text.data());
-  }
+  for (auto _ : state)
+    if (!CheckSet()) state.SkipWithError("read failed");
+  bench::CompareWithBaseline(state, CheckSet, ReadAndExpandSet, 2);
 }
 BENCHMARK(BM_CheckSet60)->Unit(benchmark::kMicrosecond);
 

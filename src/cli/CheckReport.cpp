@@ -3,48 +3,56 @@
 
 #include <cstdio>
 
-static std::string CellText(const FindingCell& c) {
-  return std::to_string(c.x) + "," + std::to_string(c.y);
+// Appends the parts to text in turn, with no string made for each joint.
+template <typename... Parts>
+static void Append(std::string& text, const Parts&... parts) {
+  (text.append(parts), ...);
+}
+
+static void AppendFindingLine(std::string& text, const std::string& file, int level,
+                              const Finding& f) {
+  Append(text, file, ":", std::to_string(level), ": ", SeverityName(f.severity), ": ", f.what);
+  if (f.count > 0 || !f.cells.empty()) {
+    Append(text, " (", std::to_string(f.count));
+    if (!f.cells.empty()) {
+      text += "; cells";
+      for (const FindingCell& c : f.cells)
+        Append(text, " ", std::to_string(c.x), ",", std::to_string(c.y));
+    }
+    text += ")";
+  }
+  text += "\n";
 }
 
 std::string FindingLine(const std::string& file, int level, const Finding& f) {
-  std::string line =
-      file + ":" + std::to_string(level) + ": " + SeverityName(f.severity) + ": " + f.what;
-  if (f.count > 0 || !f.cells.empty()) {
-    line += " (" + std::to_string(f.count);
-    if (!f.cells.empty()) {
-      line += "; cells";
-      for (const FindingCell& c : f.cells) {
-        line += ' ';
-        line += CellText(c);
-      }
-    }
-    line += ")";
-  }
-  return line + "\n";
+  std::string line;
+  AppendFindingLine(line, file, level, f);
+  return line;
 }
 
-static std::string CountsText(const LimitCounts& c) {
-  return "game limits: " + std::to_string(c.statics) + " statics (the game quits at " +
-         std::to_string(GameMaxStatics) + "), " + std::to_string(c.actors) + " of " +
-         std::to_string(GameMaxActors) + " actor slots with the player's, " +
-         std::to_string(c.doors) + " of " + std::to_string(GameMaxDoors) + " doors";
+static void AppendCounts(std::string& text, const LimitCounts& c) {
+  Append(text, "game limits: ", std::to_string(c.statics), " statics (the game quits at ",
+         std::to_string(GameMaxStatics), "), ", std::to_string(c.actors), " of ",
+         std::to_string(GameMaxActors), " actor slots with the player's, ", std::to_string(c.doors),
+         " of ", std::to_string(GameMaxDoors), " doors");
 }
 
 std::string LevelLines(const std::string& file, const CheckedLevel& level, bool quiet) {
   std::string text;
   const std::string where = file + ":" + std::to_string(level.level) + ": ";
   if (!quiet) {
-    text += where + "note: level \"" + level.name + "\"\n";
+    Append(text, where, "note: level \"", level.name, "\"\n");
     for (const MapCheckRow& row : MapCheckRows(level.check.mapCheck))
-      text += where + "note: map check: " + row.Label + row.Text + "\n";
-    text +=
-        where + "note: map check: " + (level.check.mapCheck.Passed() ? "PASSED" : "FAILED") + "\n";
-    text += where + "note: " + CountsText(level.check.counts) + "\n";
+      Append(text, where, "note: map check: ", row.Label, row.Text, "\n");
+    Append(text, where, "note: map check: ", level.check.mapCheck.Passed() ? "PASSED" : "FAILED",
+           "\n");
+    Append(text, where, "note: ");
+    AppendCounts(text, level.check.counts);
+    text += "\n";
   }
   for (const Finding& f : level.check.findings) {
     if (quiet && f.severity == FindingSeverity::Note) continue;
-    text += FindingLine(file, level.level, f);
+    AppendFindingLine(text, file, level.level, f);
   }
   return text;
 }

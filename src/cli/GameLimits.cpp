@@ -11,6 +11,7 @@
 #include <set>
 
 #include "gamedata/Defines.h"
+#include "reports/PlaneBits.h"
 
 // WL_DEF.H tile constants.
 constexpr int ElevatorTile = 21;                        // ELEVATORTILE: the elevator switch wall
@@ -128,9 +129,10 @@ static bool IsSolidWall(int v) {
 // Cells the player can walk or open: floors (SetupGameLevel: AREATILE and above), the
 // ambush markers (floor once taken out), doors (WL_ACT1.C OperateDoor), and pushwalls
 // (WL_AGENT.C Cmd_Use on PUSHABLETILE calls PushWall, which moves the wall away).
+// Written with | rather than ||, which would branch, for the pass over every cell.
 static bool IsPassable(int mapValue, int objectValue) {
-  return mapValue >= AreaTile || mapValue == AmbushTile || IsDoor(mapValue) ||
-         objectValue == PushableTile;
+  return (mapValue >= AreaTile) | (mapValue == AmbushTile) | IsDoor(mapValue) |
+         (objectValue == PushableTile);
 }
 
 namespace {
@@ -229,21 +231,45 @@ static void ZeroCellGroups(const Scan& s, std::vector<Finding>& out) {
   });
 }
 
-// Breadth-first walk from the start over the passable cells.
-static std::array<bool, PlaneCells> ReachableFrom(const Scan& s, FindingCell start) {
-  std::array<bool, PlaneCells> reached{};
-  std::vector<FindingCell> queue{start};
-  reached[CellIndex(start.x, start.y)] = true;
-  for (size_t i = 0; i < queue.size(); ++i) {
-    const FindingCell c = queue[i];
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int d = 0; d < 4; ++d) {
-      const int nx = c.x + dx[d], ny = c.y + dy[d];
-      if (nx < 0 || ny < 0 || nx >= PlaneSide || ny >= PlaneSide) continue;
-      if (reached[CellIndex(nx, ny)] || !IsPassable(s.Map(nx, ny), s.Obj(nx, ny))) continue;
-      reached[CellIndex(nx, ny)] = true;
-      queue.push_back({nx, ny});
-    }
+// A level's cells as 64 lines of bits: rows (bit x of row y for cell (x, y)) or columns
+// (bit y of column x).
+using CellLines = std::array<uint64_t, PlaneSide>;
+
+// The cells of open that lie in a run (a stretch of set bits) holding a cell of seeds:
+// each step doubles how far the seeds have spread either way.
+static uint64_t RunsOf(uint64_t seeds, uint64_t open) {
+  uint64_t higher = seeds & open, lower = higher;  // spread to higher and lower bits
+  uint64_t openHigher = open, openLower = open;
+  for (int step = 1; step < PlaneSide; step *= 2) {
+    higher |= openHigher & (higher << step);
+    lower |= openLower & (lower >> step);
+    openHigher &= openHigher << step;
+    openLower &= openLower >> step;
+  }
+  return higher | lower;
+}
+
+// The cells reached from the start over the passable cells (columns), moving between
+// neighbours left, right, up and down. A column takes whole runs of passable cells at a
+// time; a column that gains cells passes them on to the columns either side of it.
+static CellLines ReachableFrom(const CellLines& passable, FindingCell start) {
+  CellLines reached{};
+  uint64_t pending = 0;  // bit x: column x has cells not yet passed on
+  const auto reach = [&](int x, uint64_t seeds) {
+    const uint64_t gained = RunsOf(seeds, passable[x]) & ~reached[x];
+    if (gained == 0) return;
+    reached[x] |= gained;
+    pending |= uint64_t{1} << x;
+  };
+  const uint64_t startBit = uint64_t{1} << start.y;
+  reached[start.x] = startBit;
+  reach(start.x, startBit << 1 | startBit >> 1);
+  pending |= uint64_t{1} << start.x;
+  while (pending != 0) {
+    const int x = std::countr_zero(pending);
+    pending &= pending - 1;
+    if (x > 0) reach(x - 1, reached[x]);
+    if (x < PlaneSide - 1) reach(x + 1, reached[x]);
   }
   return reached;
 }
@@ -294,18 +320,33 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
   bool zeros = false;
   // Most cells are a plain floor or a plain wall with nothing on them. A first pass in
-  // the planes' memory order marks the others, which are then visited in the game's scan
-  // order, row by row.
-  std::array<uint64_t, PlaneSide> marked{};
-  for (int x = 0; x < PlaneSide; ++x) {
-    for (int y = 0; y < PlaneSide; ++y) {
-      const int m = map[CellIndex(x, y)], o = objects[CellIndex(x, y)];
-      const bool plainMap =
-          m >= AreaTile ? m <= LastAreaTile : m != 0 && !IsDoor(m) && m != ElevatorTile;
-      const bool plain = plainMap && (o == 0 || (kinds[o] == 0 && o != ExitTile));
-      if (!plain) marked[y] |= uint64_t{1} << x;
-    }
+  // the planes' memory order, with no branch and no table so that the compiler takes many
+  // cells at a time, marks the others (every cell with an object among them), which are
+  // then visited in the game's scan order, row by row. The same pass notes the passable
+  // cells for the walk from the start.
+  std::array<uint8_t, PlaneCells> special, open;
+  for (int i = 0; i < PlaneCells; ++i) {
+    const uint16_t m = map[i], o = objects[i];  // 16 bits wide, eight cells a step
+    // Written with | rather than ||, which would branch.
+    special[i] = (m == 0) | (m == ElevatorTile) | IsDoor(m) | (m > LastAreaTile) | (o != 0);
+    open[i] = IsPassable(m, o);
   }
+  CellLines marked{}, passable;  // rows, columns
+  size_t markedCount = 0;
+  for (int x = 0; x < PlaneSide; ++x) {
+    for (uint64_t bits = ColumnBits(&special[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
+      marked[std::countr_zero(bits)] |= uint64_t{1} << x;
+      ++markedCount;
+    }
+    passable[x] = ColumnBits(&open[CellIndex(x, 0)]);
+  }
+  // Every static, actor and door is among the marked cells. Statics and actors lie mixed:
+  // each marked cell is written at the end of both lists and kept in the one it belongs
+  // to, with no branch on which that is.
+  statics.resize(markedCount);
+  actors.resize(markedCount);
+  size_t staticCount = 0, actorCount = 0;
+  doors.reserve(markedCount);
   for (int y = 0; y < PlaneSide; ++y) {
     for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
       const int x = std::countr_zero(bits);
@@ -313,9 +354,11 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       const uint8_t kind = kinds[o];
       if (m == 0 && !FloorCodeExempt(x, y)) zeros = true;
       if (kind & KindStart) starts.push_back({x, y});
-      if (kind & KindStatic) statics.push_back({x, y});
+      statics[staticCount] = {x, y};
+      staticCount += (kind & KindStatic) != 0;
       if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
-      if (kind & KindActor) actors.push_back({x, y});
+      actors[actorCount] = {x, y};
+      actorCount += (kind & KindActor) != 0;
       if (IsDoor(m)) {
         doors.push_back({x, y});
         // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
@@ -346,6 +389,9 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
       }
     }
   }
+
+  statics.resize(staticCount);
+  actors.resize(actorCount);
 
   // WL_PLAY.C InitActorList gives the player the first of MAXACTORS slots.
   check.counts = {static_cast<int>(statics.size()), static_cast<int>(actors.size()) + 1,
@@ -429,8 +475,8 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                                "ends the level",
                        {}));
   } else if (!starts.empty()) {
-    const std::array<bool, PlaneCells> reached = ReachableFrom(s, starts.back());
-    auto at = [&](int x, int y) { return x >= 0 && x < PlaneSide && reached[CellIndex(x, y)]; };
+    const CellLines reached = ReachableFrom(passable, starts.back());
+    auto at = [&](int x, int y) { return x >= 0 && x < PlaneSide && (reached[x] >> y & 1) != 0; };
     std::vector<FindingCell> unreachable;
     for (const FindingCell& e : exits) {
       // WL_AGENT.C Cmd_Use: the elevator works only while the player faces east or

@@ -2,6 +2,10 @@
 // the eight result rows.
 #include "reports/MapVerdict.h"
 
+#include <bit>
+
+#include "reports/PlaneBits.h"
+
 constexpr int SpriteLimit = 700, EnemyLimit = 200, DoorLimit = 65;
 
 static bool In(int v, int lo, int hi) {
@@ -65,21 +69,42 @@ static const std::array<uint8_t, 65536>& ObjectCounts() {
 }
 
 MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
-  const std::array<uint8_t, 65536>& counts = ObjectCounts();
   MapCheckResults r;
+  // The map plane: sums over every cell with no branch and no table, which the compiler
+  // takes many cells at a time (16-bit sums: a plane has 4096 cells); the same pass marks
+  // the cells that hold an object.
+  uint16_t doors = 0, switches = 0, emptyCells = 0;
+  std::array<uint8_t, PlaneCells> placed;
+  for (int i = 0; i < PlaneCells; ++i) {
+    const uint16_t mapValue = map[i];
+    switches += mapValue == 21;
+    doors += In(mapValue & 0xFF, 90, 105);
+    emptyCells += mapValue == 0;
+    placed[i] = objects[i] != 0;
+  }
+  // Empty cells are rare, and fine where exempt: only then are they looked at one by one.
+  bool floorCodesGood = true;
+  for (int x = 0; x < PlaneSide && emptyCells > 0; ++x) {
+    for (int y = 0; y < PlaneSide; ++y)
+      if (map[CellIndex(x, y)] == 0 && !FloorCodeExempt(x, y)) floorCodesGood = false;
+  }
+  // The objects through the table of what each value counts as (nothing for 0).
+  const std::array<uint8_t, 65536>& counts = ObjectCounts();
   uint8_t seen = 0;
+  int enemies = 0, sprites = 0;
   for (int x = 0; x < PlaneSide; ++x) {
-    for (int y = 0; y < PlaneSide; ++y) {
-      const uint8_t c = counts[objects[CellIndex(x, y)]];
-      const int mapValue = map[CellIndex(x, y)];
+    for (uint64_t bits = ColumnBits(&placed[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
+      const uint8_t c = counts[objects[CellIndex(x, std::countr_zero(bits))]];
       seen |= c;
-      if (mapValue == 21) seen |= CountsExit;
-      r.EnemyCount += (c & CountsEnemy) != 0;
-      r.SpriteCount += (c & CountsSprite) != 0;
-      if (In(mapValue & 0xFF, 90, 105)) ++r.DoorCount;
-      if (mapValue == 0 && !FloorCodeExempt(x, y)) r.FloorCodesGood = false;
+      enemies += (c & CountsEnemy) != 0;
+      sprites += (c & CountsSprite) != 0;
     }
   }
+  if (switches > 0) seen |= CountsExit;
+  r.EnemyCount = enemies;
+  r.SpriteCount = sprites;
+  r.DoorCount = doors;
+  r.FloorCodesGood = floorCodesGood;
   r.StartFound = seen & CountsStart;
   r.ExitFound = seen & CountsExit;
   r.TreasureFound = seen & CountsTreasure;
