@@ -105,12 +105,22 @@ struct StateLeft {
   int FillColour = 0;
 };
 
-[[gnu::always_inline]] static inline void AddLayer(PixelBlock& cell, const PixelBlock& layer,
-                                                   StateLeft& state) {
-  for (int r = 0; r < 8; ++r) {
-    cell.Pixels[r] = (cell.Pixels[r] & ~layer.Mask[r]) | layer.Pixels[r];
-    cell.Mask[r] |= layer.Mask[r];
-  }
+// What the filter shows, read once per redraw: nothing a redraw calls changes it.
+struct GridFilter {
+  bool SingleItem;
+  EditModeKind Mode;
+  uint16_t MapValue, ObjValue;  // the single item's
+  bool FloorCodes, Objects, Groups;
+};
+
+// A layer the filter hides: paints nothing and leaves the drawing state as it is.
+static const PixelBlock NoLayer = [] {
+  PixelBlock block{};
+  block.Colour = block.FillPattern = block.FillColour = -1;
+  return block;
+}();
+
+static void LeaveLayerState(const PixelBlock& layer, StateLeft& state) {
   if (layer.Colour >= 0) state.Colour = layer.Colour;
   if (layer.FillPattern >= 0) {
     state.FillPattern = layer.FillPattern;
@@ -119,32 +129,35 @@ struct StateLeft {
 }
 
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
-// them (from the glyph cache), put on the screen in one block.
-static void DrawGridCell(int x, int y, bool singleItem, StateLeft& state) {
+// them (from the glyph cache), put on the screen in one block. A block's pixels are 0
+// outside its mask, so the square under the map layer is the map layer's pixels.
+static void DrawGridCell(int x, int y, const GridFilter& filter, StateLeft& state) {
+  const int idx = CellIndex(x, y);
+  const uint16_t m = MapPlane[idx];
+  const uint16_t o = ObjectPlane[idx];
+  const PixelBlock* map = &NoLayer;
+  const PixelBlock* object = &NoLayer;
+  if (filter.SingleItem) {
+    if (filter.Mode == EditModeKind::MAP) {
+      if (m == filter.MapValue) map = &MapGlyph(m, x, y);
+    } else if (o == filter.ObjValue) {
+      object = &ObjectGlyph(o, x, y);
+    }
+  } else {
+    if (filter.FloorCodes || !IsFloorCode(m)) map = &MapGlyph(m, x, y);
+    if (filter.Objects && (!filter.Groups || InSelectedGroups(o))) object = &ObjectGlyph(o, x, y);
+  }
   PixelBlock cell;  // set field by field: a zeroing of the whole struct costs more here
   for (int r = 0; r < 8; ++r) {
-    cell.Pixels[r] = 0;
-    cell.Mask[r] = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
+    const uint64_t square = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
+    cell.Pixels[r] = (map->Pixels[r] & ~object->Mask[r]) | object->Pixels[r];
+    cell.Mask[r] = square | map->Mask[r] | object->Mask[r];
   }
   cell.Colour = cell.FillPattern = cell.FillColour = -1;
   state.FillPattern = SolidFill;
   state.FillColour = 0;
-  const int idx = CellIndex(x, y);
-  if (singleItem) {
-    if (EditMode == EditModeKind::MAP) {
-      if (MapPlane[idx] == static_cast<uint16_t>(MapFilterValue))
-        AddLayer(cell, MapGlyph(MapPlane[idx], x, y), state);
-    } else if (ObjectPlane[idx] == static_cast<uint16_t>(ObjFilterValue)) {
-      AddLayer(cell, ObjectGlyph(ObjectPlane[idx], x, y), state);
-    }
-  } else {
-    const uint16_t m = MapPlane[idx];
-    if (FloorCodesVisible || !IsFloorCode(m)) AddLayer(cell, MapGlyph(m, x, y), state);
-    if (ObjectsVisible) {
-      const uint16_t o = ObjectPlane[idx];
-      if (!AnyDisplayGroup() || InSelectedGroups(o)) AddLayer(cell, ObjectGlyph(o, x, y), state);
-    }
-  }
+  LeaveLayerState(*map, state);
+  LeaveLayerState(*object, state);
   DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, cell);
 }
 
@@ -157,11 +170,17 @@ static void LeaveState(const StateLeft& state) {
 // when a key is waiting, leaving the key unread.
 void RedrawGrid() {
   HidePointer();
-  const bool singleItem = SingleItemDisplayActive();
+  const GridFilter filter{SingleItemDisplayActive(),
+                          EditMode,
+                          static_cast<uint16_t>(MapFilterValue),
+                          static_cast<uint16_t>(ObjFilterValue),
+                          FloorCodesVisible,
+                          ObjectsVisible,
+                          AnyDisplayGroup()};
   StateLeft state;
   for (int y = PlaneSide - 1; y >= 0; --y) {
     for (int x = 0; x < PlaneSide; ++x) {
-      DrawGridCell(x, y, singleItem, state);
+      DrawGridCell(x, y, filter, state);
       if (x == PlaneSide - 1 && y == 0) break;
       if (KeyWaiting()) {
         LeaveState(state);
