@@ -74,7 +74,15 @@ void Bar(int x1, int y1, int x2, int y2) {
       std::memset(&Screen[y1][0], solid, width * static_cast<size_t>(y2 - y1 + 1));
       return;
     }
-    for (int y = y1; y <= y2; ++y) std::memset(&Screen[y][x1], solid, width);
+    // Row by row in eight-byte words: a memset of each row, which the compiler may put
+    // inline as a string store, costs a start-up per row that rows this short do not
+    // repay. The last word ends at the row's end and may overlap the one before.
+    const uint64_t word = 0x0101010101010101 * solid;
+    for (int y = y1; y <= y2; ++y) {
+      uint8_t* row = &Screen[y][x1];
+      for (size_t x = 0; x + 8 < width; x += 8) std::memcpy(row + x, &word, 8);
+      std::memcpy(row + width - 8, &word, 8);
+    }
     return;
   }
   // The pattern's rows alternate between two (row y is row y & 1): build both once for
