@@ -181,12 +181,17 @@ static bool Holds(const GlyphSlot& slot, const std::string& code) {
 }
 
 // The slots of code that a lookup found missing or out of date, filled; the block of
-// the cell's phase.
+// the cell's phase. A phase slot is filled only while phase 0 holds the code, and the
+// phases are emptied whenever phase 0 takes another, so a filled phase always holds the
+// code of phase 0.
 [[gnu::noinline]] static const PixelBlock& RefillGlyph(GlyphSlot& phase0, GlyphSlot* phases,
                                                        const std::string& code, int phase) {
   if (!Holds(phase0, code)) {
     FillSlot(phase0, code, 0);
     phase0.Interleaved = UsesInterleave(code);
+    if (phases != nullptr) {
+      for (int p = 1; p < GlyphPhases; ++p) phases[p].Filled = false;
+    }
   }
   if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
   GlyphSlot& slot = phases[phase];
@@ -222,4 +227,37 @@ const PixelBlock& ObjectGlyph(uint16_t value, int cellX, int cellY) {
   if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
   return Glyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode, cellX,
                cellY);
+}
+
+void CheckGlyphCodes() {
+  for (int v = 0; v < MapValueCount; ++v) {
+    if (!Holds(mapGlyphs[v], MapDefines[v].DisplayCode)) mapGlyphs[v].Filled = false;
+  }
+  for (int v = 0; v < ObjectValueCount; ++v) {
+    if (!Holds(objectGlyphs[v], ObjectDefines[v].DisplayCode)) objectGlyphs[v].Filled = false;
+  }
+}
+
+// Glyph after CheckGlyphCodes: a filled slot holds the value's code (a filled phase
+// that of phase 0), so only an empty one is looked at further.
+static inline const PixelBlock& CheckedGlyph(GlyphSlot& phase0, GlyphSlot* phases,
+                                             const std::string& code, int cellX, int cellY) {
+  const int phase = (cellX & 7) | (cellY & 1) << 3;
+  if (phase0.Filled) {
+    if (!phase0.Interleaved || phase == 0) return phase0.Block;
+    if (phases[phase].Filled) return phases[phase].Block;
+  }
+  return RefillGlyph(phase0, phases, code, phase);
+}
+
+const PixelBlock& CheckedMapGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= MapValueCount) return BeyondTableGlyph(true, value);
+  return CheckedGlyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX,
+                      cellY);
+}
+
+const PixelBlock& CheckedObjectGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
+  return CheckedGlyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode,
+                      cellX, cellY);
 }

@@ -139,13 +139,14 @@ static void DrawGridCell(int x, int y, const GridFilter& filter, StateLeft& stat
   const PixelBlock* object = &NoLayer;
   if (filter.SingleItem) {
     if (filter.Mode == EditModeKind::MAP) {
-      if (m == filter.MapValue) map = &MapGlyph(m, x, y);
+      if (m == filter.MapValue) map = &CheckedMapGlyph(m, x, y);
     } else if (o == filter.ObjValue) {
-      object = &ObjectGlyph(o, x, y);
+      object = &CheckedObjectGlyph(o, x, y);
     }
   } else {
-    if (filter.FloorCodes || !IsFloorCode(m)) map = &MapGlyph(m, x, y);
-    if (filter.Objects && (!filter.Groups || InSelectedGroups(o))) object = &ObjectGlyph(o, x, y);
+    if (filter.FloorCodes || !IsFloorCode(m)) map = &CheckedMapGlyph(m, x, y);
+    if (filter.Objects && (!filter.Groups || InSelectedGroups(o)))
+      object = &CheckedObjectGlyph(o, x, y);
   }
   PixelBlock cell;  // set field by field: a zeroing of the whole struct costs more here
   for (int r = 0; r < 8; ++r) {
@@ -177,6 +178,7 @@ void RedrawGrid() {
                           FloorCodesVisible,
                           ObjectsVisible,
                           AnyDisplayGroup()};
+  CheckGlyphCodes();
   StateLeft state;
   for (int y = PlaneSide - 1; y >= 0; --y) {
     for (int x = 0; x < PlaneSide; ++x) {

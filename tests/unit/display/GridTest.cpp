@@ -159,6 +159,33 @@ TEST(RedrawGrid, RowsFromTheBottomUpEachFromTheLeft) {
   EXPECT_EQ(PixelAt(ox + 3, oy + 7), 15);  // stays over the cell below, drawn earlier
 }
 
+// A redraw compares the codes with the glyph cache once: a code changed between two
+// redraws must show in every cell, in each of the 16 screen phases that an interleaved
+// fill is kept in.
+TEST(RedrawGrid, ACodeChangedBetweenRedrawsShowsInEveryPhase) {
+  ResetEditorState();
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 2; ++y) MapPlane[CellIndex(x, y)] = 1;
+  MapDefines[1].DisplayCode = "924x";
+  RedrawGrid();
+  MapDefines[1].DisplayCode = "a24x";
+  RedrawGrid();
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      int oldColour = 0, newColour = 0;
+      for (int dy = 0; dy < CellSize; ++dy) {
+        for (int dx = 0; dx < CellSize; ++dx) {
+          const int pixel = PixelAt(GridLeft + CellSize * x + dx, GridTop + CellSize * y + dy);
+          oldColour += pixel == 9;
+          newColour += pixel == 10;
+        }
+      }
+      EXPECT_EQ(oldColour, 0) << "cell " << x << ", " << y;
+      EXPECT_GT(newColour, 0) << "cell " << x << ", " << y;
+    }
+  }
+}
+
 TEST(RedrawGrid, StopsAtOnceWhenAKeyIsWaiting) {
   ResetEditorState();
   SetFill(SolidFill, 5);
