@@ -97,14 +97,6 @@ bool SingleItemDisplayActive() {
   return FrameColour == 13 && (MapFilterValue > 0 || ObjFilterValue > 0);
 }
 
-// The drawing state that the cells drawn so far leave: every cell sets the solid fill
-// in colour 0 for its square, then its layers may set colour and fill.
-struct StateLeft {
-  int Colour = -1;  // -1: no cell set it
-  int FillPattern = SolidFill;
-  int FillColour = 0;
-};
-
 // What the filter shows, read once per redraw: nothing a redraw calls changes it.
 struct GridFilter {
   bool SingleItem;
@@ -119,14 +111,23 @@ static const PixelBlock NoLayer = [] {
   block.Colour = block.FillPattern = block.FillColour = -1;
   return block;
 }();
+// The drawing state a cell's square leaves: the solid fill in colour 0.
+static const PixelBlock SquareFill = [] {
+  PixelBlock block = NoLayer;
+  block.FillPattern = SolidFill;
+  block.FillColour = 0;
+  return block;
+}();
 
-static void LeaveLayerState(const PixelBlock& layer, StateLeft& state) {
-  if (layer.Colour >= 0) state.Colour = layer.Colour;
-  if (layer.FillPattern >= 0) {
-    state.FillPattern = layer.FillPattern;
-    state.FillColour = layer.FillColour;
-  }
-}
+// The drawing state that the cells drawn so far leave, as the blocks that set it: the
+// colour of the latest layer that set one, and the fill of the last cell (its square's,
+// or that of its latest layer that set one). Kept as pointers chosen by selects, not
+// branches: which layers set colour or fill follows the level, and a branch on it would
+// be mispredicted from cell to cell.
+struct StateLeft {
+  const PixelBlock* Colour = &NoLayer;
+  const PixelBlock* Fill = &SquareFill;
+};
 
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
 // them (from the glyph cache), put on the screen in one block. A block's pixels are 0
@@ -155,16 +156,16 @@ static void DrawGridCell(int x, int y, const GridFilter& filter, StateLeft& stat
     cell.Mask[r] = square | map->Mask[r] | object->Mask[r];
   }
   cell.Colour = cell.FillPattern = cell.FillColour = -1;
-  state.FillPattern = SolidFill;
-  state.FillColour = 0;
-  LeaveLayerState(*map, state);
-  LeaveLayerState(*object, state);
+  const PixelBlock* fill = map->FillPattern >= 0 ? map : &SquareFill;
+  state.Fill = object->FillPattern >= 0 ? object : fill;
+  const PixelBlock* colour = map->Colour >= 0 ? map : state.Colour;
+  state.Colour = object->Colour >= 0 ? object : colour;
   DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, cell);
 }
 
 static void LeaveState(const StateLeft& state) {
-  SetFill(state.FillPattern, state.FillColour);
-  if (state.Colour >= 0) SetColour(state.Colour);
+  SetFill(state.Fill->FillPattern, state.Fill->FillColour);
+  if (state.Colour->Colour >= 0) SetColour(state.Colour->Colour);
 }
 
 // Rows from the bottom up, each from left to right; stops after any cell but the last
