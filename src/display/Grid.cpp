@@ -129,10 +129,18 @@ struct StateLeft {
   const PixelBlock* Fill = &SquareFill;
 };
 
+// A cell composed and not yet drawn, with the drawing state that drawing it leaves.
+struct ComposedCell {
+  PixelBlock Block;
+  StateLeft State;
+};
+
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
-// them (from the glyph cache), put on the screen in one block. A block's pixels are 0
-// outside its mask, so the square under the map layer is the map layer's pixels.
-static void DrawGridCell(int x, int y, const GridFilter& filter, StateLeft& state) {
+// them (from the glyph cache), in one block. A block's pixels are 0 outside its mask, so
+// the square under the map layer is the map layer's pixels. Nothing is drawn: a lookup
+// that fills a slot puts the screen and the drawing state back as they were.
+static void ComposeGridCell(int x, int y, const GridFilter& filter, StateLeft& state,
+                            ComposedCell& cell) {
   const int idx = CellIndex(x, y);
   const uint16_t m = MapPlane[idx];
   const uint16_t o = ObjectPlane[idx];
@@ -149,18 +157,18 @@ static void DrawGridCell(int x, int y, const GridFilter& filter, StateLeft& stat
     if (filter.Objects && (!filter.Groups || InSelectedGroups(o)))
       object = &CheckedObjectGlyph(o, x, y);
   }
-  PixelBlock cell;  // set field by field: a zeroing of the whole struct costs more here
+  PixelBlock& block = cell.Block;  // set field by field: zeroing it whole costs more here
   for (int r = 0; r < 8; ++r) {
     const uint64_t square = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
-    cell.Pixels[r] = (map->Pixels[r] & ~object->Mask[r]) | object->Pixels[r];
-    cell.Mask[r] = square | map->Mask[r] | object->Mask[r];
+    block.Pixels[r] = (map->Pixels[r] & ~object->Mask[r]) | object->Pixels[r];
+    block.Mask[r] = square | map->Mask[r] | object->Mask[r];
   }
-  cell.Colour = cell.FillPattern = cell.FillColour = -1;
+  block.Colour = block.FillPattern = block.FillColour = -1;
   const PixelBlock* fill = map->FillPattern >= 0 ? map : &SquareFill;
   state.Fill = object->FillPattern >= 0 ? object : fill;
   const PixelBlock* colour = map->Colour >= 0 ? map : state.Colour;
   state.Colour = object->Colour >= 0 ? object : colour;
-  DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, cell);
+  cell.State = state;
 }
 
 static void LeaveState(const StateLeft& state) {
@@ -168,8 +176,11 @@ static void LeaveState(const StateLeft& state) {
   if (state.Colour->Colour >= 0) SetColour(state.Colour->Colour);
 }
 
-// Rows from the bottom up, each from left to right; stops after any cell but the last
-// when a key is waiting, leaving the key unread.
+// Rows from the bottom up, each from left to right, each cell one drawing operation;
+// stops after any cell but the last when a key is waiting, leaving the key unread.
+// A row's cells are all composed before the first is drawn: their glyph lookups, chains
+// of dependent loads, then overlap one another instead of each waiting behind the
+// previous cell's drawing and keyboard poll.
 void RedrawGrid() {
   HidePointer();
   const GridFilter filter{SingleItemDisplayActive(),
@@ -181,12 +192,14 @@ void RedrawGrid() {
                           AnyDisplayGroup()};
   CheckGlyphCodes();
   StateLeft state;
+  ComposedCell row[PlaneSide];
   for (int y = PlaneSide - 1; y >= 0; --y) {
+    for (int x = 0; x < PlaneSide; ++x) ComposeGridCell(x, y, filter, state, row[x]);
     for (int x = 0; x < PlaneSide; ++x) {
-      DrawGridCell(x, y, filter, state);
+      DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, row[x].Block);
       if (x == PlaneSide - 1 && y == 0) break;
       if (KeyWaiting()) {
-        LeaveState(state);
+        LeaveState(row[x].State);
         ShowPointer();
         return;
       }
