@@ -151,7 +151,10 @@ static uint32_t FirstCharacters(const std::string& code) {
     std::memcpy(&characters, code.data(), 4);
     return characters;
   }
-  std::memcpy(&characters, code.data(), code.size());
+  // Shorter codes byte by byte (a copy of a variable length would be a call); they
+  // differ in Length from any code read above.
+  for (size_t i = 0; i < code.size(); ++i)
+    characters |= uint32_t{static_cast<uint8_t>(code[i])} << (8 * i);
   return characters;
 }
 
@@ -160,8 +163,9 @@ static bool UsesInterleave(const std::string& code) {
 }
 
 // The block of code in the cell of the given phase, painted by DrawCell itself into a
-// cell of that phase and taken back off the screen.
-static void FillSlot(GlyphSlot& slot, const std::string& code, int phase) {
+// cell of that phase and taken back off the screen. Out of line: a redraw fills a slot
+// once, and the lookups that find theirs filled stay small.
+[[gnu::noinline]] static void FillSlot(GlyphSlot& slot, const std::string& code, int phase) {
   const int16_t cellX = static_cast<int16_t>(phase & 7);
   const int16_t cellY = static_cast<int16_t>(phase >> 3);
   BeginBlockCapture(GridLeft + CellSize * cellX, GridTop + CellSize * cellY);
@@ -176,28 +180,84 @@ static bool Holds(const GlyphSlot& slot, const std::string& code) {
   return slot.Filled && slot.Length == code.size() && slot.Characters == FirstCharacters(code);
 }
 
-// The slot of phase 0 is filled for every code seen; an interleaved code's other phases
-// live in phases (nullptr for the empty code of values beyond a table).
-static const PixelBlock& Glyph(GlyphSlot& phase0, GlyphSlot* phases, const std::string& code,
-                               int cellX, int cellY) {
+// The slots of code that a lookup found missing or out of date, filled; the block of
+// the cell's phase. A phase slot is filled only while phase 0 holds the code, and the
+// phases are emptied whenever phase 0 takes another, so a filled phase always holds the
+// code of phase 0.
+[[gnu::noinline]] static const PixelBlock& RefillGlyph(GlyphSlot& phase0, GlyphSlot* phases,
+                                                       const std::string& code, int phase) {
   if (!Holds(phase0, code)) {
     FillSlot(phase0, code, 0);
     phase0.Interleaved = UsesInterleave(code);
+    if (phases != nullptr) {
+      for (int p = 1; p < GlyphPhases; ++p) phases[p].Filled = false;
+    }
   }
-  const int phase = (cellX & 7) | (cellY & 1) << 3;
   if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
   GlyphSlot& slot = phases[phase];
   if (!Holds(slot, code)) FillSlot(slot, code, phase);
   return slot.Block;
 }
 
+// The slot of phase 0 is filled for every code seen; an interleaved code's other phases
+// live in phases (nullptr for the empty code of values beyond a table). A lookup that
+// finds its slot filled with the code does no more than compare it.
+static inline const PixelBlock& Glyph(GlyphSlot& phase0, GlyphSlot* phases, const std::string& code,
+                                      int cellX, int cellY) {
+  const int phase = (cellX & 7) | (cellY & 1) << 3;
+  if (Holds(phase0, code)) {
+    if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
+    if (Holds(phases[phase], code)) return phases[phase].Block;
+  }
+  return RefillGlyph(phase0, phases, code, phase);
+}
+
+// A value beyond its table (of map values when map is set): the code the table gives it
+// is made for the call, out of line so that the lookups within a table need no frame for it.
+[[gnu::noinline]] static const PixelBlock& BeyondTableGlyph(bool map, uint16_t value) {
+  return Glyph(noGlyph, nullptr, map ? MapCode(value) : ObjectCode(value), 0, 0);
+}
+
 const PixelBlock& MapGlyph(uint16_t value, int cellX, int cellY) {
-  if (value >= MapValueCount) return Glyph(noGlyph, nullptr, MapCode(value), 0, 0);
+  if (value >= MapValueCount) return BeyondTableGlyph(true, value);
   return Glyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX, cellY);
 }
 
 const PixelBlock& ObjectGlyph(uint16_t value, int cellX, int cellY) {
-  if (value >= ObjectValueCount) return Glyph(noGlyph, nullptr, ObjectCode(value), 0, 0);
+  if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
   return Glyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode, cellX,
                cellY);
+}
+
+void CheckGlyphCodes() {
+  for (int v = 0; v < MapValueCount; ++v) {
+    if (!Holds(mapGlyphs[v], MapDefines[v].DisplayCode)) mapGlyphs[v].Filled = false;
+  }
+  for (int v = 0; v < ObjectValueCount; ++v) {
+    if (!Holds(objectGlyphs[v], ObjectDefines[v].DisplayCode)) objectGlyphs[v].Filled = false;
+  }
+}
+
+// Glyph after CheckGlyphCodes: a filled slot holds the value's code (a filled phase
+// that of phase 0), so only an empty one is looked at further.
+static inline const PixelBlock& CheckedGlyph(GlyphSlot& phase0, GlyphSlot* phases,
+                                             const std::string& code, int cellX, int cellY) {
+  const int phase = (cellX & 7) | (cellY & 1) << 3;
+  if (phase0.Filled) {
+    if (!phase0.Interleaved || phase == 0) return phase0.Block;
+    if (phases[phase].Filled) return phases[phase].Block;
+  }
+  return RefillGlyph(phase0, phases, code, phase);
+}
+
+const PixelBlock& CheckedMapGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= MapValueCount) return BeyondTableGlyph(true, value);
+  return CheckedGlyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX,
+                      cellY);
+}
+
+const PixelBlock& CheckedObjectGlyph(uint16_t value, int cellX, int cellY) {
+  if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
+  return CheckedGlyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode,
+                      cellX, cellY);
 }

@@ -22,3 +22,10 @@ void DrawCell(int16_t cellX, int16_t cellY, const std::string& code);
 // value's code stays the same (a changed define table is seen at the next call).
 const PixelBlock& MapGlyph(uint16_t value, int cellX, int cellY);
 const PixelBlock& ObjectGlyph(uint16_t value, int cellX, int cellY);
+// For a redraw, which looks up every cell while the define tables stay as they are: the
+// codes are compared with the cache once, by CheckGlyphCodes (a slot whose value's code
+// changed is emptied, to be painted again at its next lookup), and the lookups after it
+// compare none, until the tables next change.
+void CheckGlyphCodes();
+const PixelBlock& CheckedMapGlyph(uint16_t value, int cellX, int cellY);
+const PixelBlock& CheckedObjectGlyph(uint16_t value, int cellX, int cellY);

@@ -97,74 +97,109 @@ bool SingleItemDisplayActive() {
   return FrameColour == 13 && (MapFilterValue > 0 || ObjFilterValue > 0);
 }
 
-// The drawing state that the cells drawn so far leave: every cell sets the solid fill
-// in colour 0 for its square, then its layers may set colour and fill.
-struct StateLeft {
-  int Colour = -1;  // -1: no cell set it
-  int FillPattern = SolidFill;
-  int FillColour = 0;
+// What the filter shows, read once per redraw: nothing a redraw calls changes it.
+struct GridFilter {
+  bool SingleItem;
+  EditModeKind Mode;
+  uint16_t MapValue, ObjValue;  // the single item's
+  bool FloorCodes, Objects, Groups;
 };
 
-[[gnu::always_inline]] static inline void AddLayer(PixelBlock& cell, const PixelBlock& layer,
-                                                   StateLeft& state) {
-  for (int r = 0; r < 8; ++r) {
-    cell.Pixels[r] = (cell.Pixels[r] & ~layer.Mask[r]) | layer.Pixels[r];
-    cell.Mask[r] |= layer.Mask[r];
-  }
-  if (layer.Colour >= 0) state.Colour = layer.Colour;
-  if (layer.FillPattern >= 0) {
-    state.FillPattern = layer.FillPattern;
-    state.FillColour = layer.FillColour;
-  }
-}
+// A layer the filter hides: paints nothing and leaves the drawing state as it is.
+static const PixelBlock NoLayer = [] {
+  PixelBlock block{};
+  block.Colour = block.FillPattern = block.FillColour = -1;
+  return block;
+}();
+// The drawing state a cell's square leaves: the solid fill in colour 0.
+static const PixelBlock SquareFill = [] {
+  PixelBlock block = NoLayer;
+  block.FillPattern = SolidFill;
+  block.FillColour = 0;
+  return block;
+}();
+
+// The drawing state that the cells drawn so far leave, as the blocks that set it: the
+// colour of the latest layer that set one, and the fill of the last cell (its square's,
+// or that of its latest layer that set one). Kept as pointers chosen by selects, not
+// branches: which layers set colour or fill follows the level, and a branch on it would
+// be mispredicted from cell to cell.
+struct StateLeft {
+  const PixelBlock* Colour = &NoLayer;
+  const PixelBlock* Fill = &SquareFill;
+};
+
+// A cell composed and not yet drawn, with the drawing state that drawing it leaves.
+struct ComposedCell {
+  PixelBlock Block;
+  StateLeft State;
+};
 
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
-// them (from the glyph cache), put on the screen in one block.
-static void DrawGridCell(int x, int y, bool singleItem, StateLeft& state) {
-  PixelBlock cell;  // set field by field: a zeroing of the whole struct costs more here
-  for (int r = 0; r < 8; ++r) {
-    cell.Pixels[r] = 0;
-    cell.Mask[r] = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
-  }
-  cell.Colour = cell.FillPattern = cell.FillColour = -1;
-  state.FillPattern = SolidFill;
-  state.FillColour = 0;
+// them (from the glyph cache), in one block. A block's pixels are 0 outside its mask, so
+// the square under the map layer is the map layer's pixels. Nothing is drawn: a lookup
+// that fills a slot puts the screen and the drawing state back as they were.
+static void ComposeGridCell(int x, int y, const GridFilter& filter, StateLeft& state,
+                            ComposedCell& cell) {
   const int idx = CellIndex(x, y);
-  if (singleItem) {
-    if (EditMode == EditModeKind::MAP) {
-      if (MapPlane[idx] == static_cast<uint16_t>(MapFilterValue))
-        AddLayer(cell, MapGlyph(MapPlane[idx], x, y), state);
-    } else if (ObjectPlane[idx] == static_cast<uint16_t>(ObjFilterValue)) {
-      AddLayer(cell, ObjectGlyph(ObjectPlane[idx], x, y), state);
+  const uint16_t m = MapPlane[idx];
+  const uint16_t o = ObjectPlane[idx];
+  const PixelBlock* map = &NoLayer;
+  const PixelBlock* object = &NoLayer;
+  if (filter.SingleItem) {
+    if (filter.Mode == EditModeKind::MAP) {
+      if (m == filter.MapValue) map = &CheckedMapGlyph(m, x, y);
+    } else if (o == filter.ObjValue) {
+      object = &CheckedObjectGlyph(o, x, y);
     }
   } else {
-    const uint16_t m = MapPlane[idx];
-    if (FloorCodesVisible || !IsFloorCode(m)) AddLayer(cell, MapGlyph(m, x, y), state);
-    if (ObjectsVisible) {
-      const uint16_t o = ObjectPlane[idx];
-      if (!AnyDisplayGroup() || InSelectedGroups(o)) AddLayer(cell, ObjectGlyph(o, x, y), state);
-    }
+    if (filter.FloorCodes || !IsFloorCode(m)) map = &CheckedMapGlyph(m, x, y);
+    if (filter.Objects && (!filter.Groups || InSelectedGroups(o)))
+      object = &CheckedObjectGlyph(o, x, y);
   }
-  DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, cell);
+  PixelBlock& block = cell.Block;  // set field by field: zeroing it whole costs more here
+  for (int r = 0; r < 8; ++r) {
+    const uint64_t square = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
+    block.Pixels[r] = (map->Pixels[r] & ~object->Mask[r]) | object->Pixels[r];
+    block.Mask[r] = square | map->Mask[r] | object->Mask[r];
+  }
+  block.Colour = block.FillPattern = block.FillColour = -1;
+  const PixelBlock* fill = map->FillPattern >= 0 ? map : &SquareFill;
+  state.Fill = object->FillPattern >= 0 ? object : fill;
+  const PixelBlock* colour = map->Colour >= 0 ? map : state.Colour;
+  state.Colour = object->Colour >= 0 ? object : colour;
+  cell.State = state;
 }
 
 static void LeaveState(const StateLeft& state) {
-  SetFill(state.FillPattern, state.FillColour);
-  if (state.Colour >= 0) SetColour(state.Colour);
+  SetFill(state.Fill->FillPattern, state.Fill->FillColour);
+  if (state.Colour->Colour >= 0) SetColour(state.Colour->Colour);
 }
 
-// Rows from the bottom up, each from left to right; stops after any cell but the last
-// when a key is waiting, leaving the key unread.
+// Rows from the bottom up, each from left to right, each cell one drawing operation;
+// stops after any cell but the last when a key is waiting, leaving the key unread.
+// A row's cells are all composed before the first is drawn: their glyph lookups, chains
+// of dependent loads, then overlap one another instead of each waiting behind the
+// previous cell's drawing and keyboard poll.
 void RedrawGrid() {
   HidePointer();
-  const bool singleItem = SingleItemDisplayActive();
+  const GridFilter filter{SingleItemDisplayActive(),
+                          EditMode,
+                          static_cast<uint16_t>(MapFilterValue),
+                          static_cast<uint16_t>(ObjFilterValue),
+                          FloorCodesVisible,
+                          ObjectsVisible,
+                          AnyDisplayGroup()};
+  CheckGlyphCodes();
   StateLeft state;
+  ComposedCell row[PlaneSide];
   for (int y = PlaneSide - 1; y >= 0; --y) {
+    for (int x = 0; x < PlaneSide; ++x) ComposeGridCell(x, y, filter, state, row[x]);
     for (int x = 0; x < PlaneSide; ++x) {
-      DrawGridCell(x, y, singleItem, state);
+      DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, row[x].Block);
       if (x == PlaneSide - 1 && y == 0) break;
       if (KeyWaiting()) {
-        LeaveState(state);
+        LeaveState(row[x].State);
         ShowPointer();
         return;
       }

@@ -74,7 +74,15 @@ void Bar(int x1, int y1, int x2, int y2) {
       std::memset(&Screen[y1][0], solid, width * static_cast<size_t>(y2 - y1 + 1));
       return;
     }
-    for (int y = y1; y <= y2; ++y) std::memset(&Screen[y][x1], solid, width);
+    // Row by row in eight-byte words: a memset of each row, which the compiler may put
+    // inline as a string store, costs a start-up per row that rows this short do not
+    // repay. The last word ends at the row's end and may overlap the one before.
+    const uint64_t word = 0x0101010101010101 * solid;
+    for (int y = y1; y <= y2; ++y) {
+      uint8_t* row = &Screen[y][x1];
+      for (size_t x = 0; x + 8 < width; x += 8) std::memcpy(row + x, &word, 8);
+      std::memcpy(row + width - 8, &word, 8);
+    }
     return;
   }
   // The pattern's rows alternate between two (row y is row y & 1): build both once for
@@ -187,26 +195,51 @@ void ClearScreen() {
   fillColour = 15;
 }
 
+// The rows of a block that lie partly off the screen, pixel by pixel (MarkRows clips).
+[[gnu::noinline]] static void DrawClippedBlock(int x, int y, const PixelBlock& block, int rows) {
+  MarkRows(y, y + rows - 1);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      if ((block.Mask[r] >> (8 * c)) & 0xFF) Plot(x + c, y + r, (block.Pixels[r] >> (8 * c)) & 15);
+    }
+  }
+}
+
+// The mask of a row that paints its first seven pixels: a grid cell's square.
+constexpr uint64_t SevenPixels = 0x00FFFFFFFFFFFFFF;
+
 void DrawPixelBlock(int x, int y, const PixelBlock& block) {
-  ++DrawCount;
-  int last = 7;  // the lowest row the block paints
-  while (last >= 0 && block.Mask[last] == 0) --last;
-  if (last < 0) return;
-  MarkRows(y, y + last);
-  if (x >= 0 && y >= 0 && x + 8 <= ScreenWidth && y + last < ScreenHeight) {
-    for (int r = 0; r <= last; ++r) {
+  const uint32_t count = ++DrawCount;
+  // A block of exactly a cell's square, seven rows of seven pixels (every grid cell whose
+  // glyphs stay inside it), is told apart in one test and stored row by row with no test
+  // per row.
+  uint64_t notSquare = block.Mask[7];
+  for (int r = 0; r < 7; ++r) notSquare |= block.Mask[r] ^ SevenPixels;
+  if (notSquare == 0 && x >= 0 && y >= 0 && x + 8 <= ScreenWidth && y + 7 <= ScreenHeight) {
+    for (int r = 0; r < 7; ++r) {
+      RowDrawCount[y + r] = count;
+      // Eight bytes, the eighth put back as it was: the screen is read at the byte that
+      // no earlier cell of the row has just stored, so the load need not wait.
       uint8_t* out = &Screen[y + r][x];
-      uint64_t word;
-      std::memcpy(&word, out, 8);
-      word = (word & ~block.Mask[r]) | block.Pixels[r];
+      const uint64_t word = block.Pixels[r] | uint64_t{out[7]} << 56;
       std::memcpy(out, &word, 8);
     }
     return;
   }
-  for (int r = 0; r <= last; ++r) {
-    for (int c = 0; c < 8; ++c) {
-      if ((block.Mask[r] >> (8 * c)) & 0xFF) Plot(x + c, y + r, (block.Pixels[r] >> (8 * c)) & 15);
-    }
+  int rows = 8;  // down to the lowest row the block paints
+  while (rows > 0 && block.Mask[rows - 1] == 0) --rows;
+  if (rows == 0) return;
+  if (x < 0 || y < 0 || x + 8 > ScreenWidth || y + rows > ScreenHeight) {
+    DrawClippedBlock(x, y, block, rows);
+    return;
+  }
+  for (int r = 0; r < rows; ++r) {
+    RowDrawCount[y + r] = count;
+    uint8_t* out = &Screen[y + r][x];
+    uint64_t word;
+    std::memcpy(&word, out, 8);
+    word = (word & ~block.Mask[r]) | block.Pixels[r];
+    std::memcpy(out, &word, 8);
   }
 }
 

@@ -177,24 +177,10 @@ static bool PendingTakenIn() {
   return pendingAction == ScriptAction::Move ? MouseEventsPending() == 0 : MouseInputSettled();
 }
 
-// Called by every poll: applies the next commands when the poll is idle and the
-// previous command has been taken in. No-op without a script.
-static void SessionScriptPoll(PollKind kind, bool idle) {
-  if (!SessionScriptLoaded) return;
-  if (kind == PollKind::Mouse) {
-    idleKeyboardPolls = 0;
-  } else {
-    idleKeyboardPolls = idle ? idleKeyboardPolls + 1 : 0;
-  }
-  if (InputsTaken() != inputsSeen) {
-    inputsSeen = InputsTaken();
-    idleInARow[0] = idleInARow[1] = 0;
-  }
-  int& inARow = idleInARow[kind == PollKind::Mouse ? 1 : 0];
-  inARow = idle ? inARow + 1 : 0;
-  bool settled = inARow >= SettledPolls;
-  if (!idle) idlePollsWaiting = 0;
-  if (!settled) return;
+// The poll that finds the script settled: applies the next commands once the previous
+// command has been taken in. Kept out of SessionScriptPoll, which every poll of a drawing
+// burst calls, so that those polls set up no more than their counters need.
+[[gnu::noinline]] static void SettledScriptPoll() {
   if (!pendingTakenIn) {
     if (!PendingTakenIn()) {
       if (++idlePollsWaiting >= StuckIdlePolls) {
@@ -221,6 +207,26 @@ static void SessionScriptPoll(PollKind kind, bool idle) {
     idleKeyboardPolls = 0;
     break;
   }
+}
+
+// Called by every poll: applies the next commands when the poll is idle and the
+// previous command has been taken in. No-op without a script.
+static void SessionScriptPoll(PollKind kind, bool idle) {
+  if (!SessionScriptLoaded) return;
+  if (kind == PollKind::Mouse) {
+    idleKeyboardPolls = 0;
+  } else {
+    idleKeyboardPolls = idle ? idleKeyboardPolls + 1 : 0;
+  }
+  if (InputsTaken() != inputsSeen) {
+    inputsSeen = InputsTaken();
+    idleInARow[0] = idleInARow[1] = 0;
+  }
+  int& inARow = idleInARow[kind == PollKind::Mouse ? 1 : 0];
+  inARow = idle ? inARow + 1 : 0;
+  bool settled = inARow >= SettledPolls;
+  if (!idle) idlePollsWaiting = 0;
+  if (settled) SettledScriptPoll();
 }
 
 void BackendPoll(PollKind kind) {

@@ -159,6 +159,75 @@ TEST(RedrawGrid, RowsFromTheBottomUpEachFromTheLeft) {
   EXPECT_EQ(PixelAt(ox + 3, oy + 7), 15);  // stays over the cell below, drawn earlier
 }
 
+// A redraw compares the codes with the glyph cache once: a code changed between two
+// redraws must show in every cell, in each of the 16 screen phases that an interleaved
+// fill is kept in.
+TEST(RedrawGrid, ACodeChangedBetweenRedrawsShowsInEveryPhase) {
+  ResetEditorState();
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 2; ++y) MapPlane[CellIndex(x, y)] = 1;
+  MapDefines[1].DisplayCode = "924x";
+  RedrawGrid();
+  MapDefines[1].DisplayCode = "a24x";
+  RedrawGrid();
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      int oldColour = 0, newColour = 0;
+      for (int dy = 0; dy < CellSize; ++dy) {
+        for (int dx = 0; dx < CellSize; ++dx) {
+          const int pixel = PixelAt(GridLeft + CellSize * x + dx, GridTop + CellSize * y + dy);
+          oldColour += pixel == 9;
+          newColour += pixel == 10;
+        }
+      }
+      EXPECT_EQ(oldColour, 0) << "cell " << x << ", " << y;
+      EXPECT_GT(newColour, 0) << "cell " << x << ", " << y;
+    }
+  }
+}
+
+// The drawing state a redraw leaves is what drawing the cells one by one would leave:
+// the fill of the last cell drawn (its square's unless a layer set one) and the colour
+// of the latest layer that set one.
+struct LeftStateCase {
+  const char* lastMap;     // the code of the last cell drawn, (63, 0)
+  const char* lastObject;  // and of its object
+  bool keyWaiting;         // the redraw stops after its first cell, (0, 63)
+  int colour;              // CurrentColour() after it (7: left as it was)
+  int fillColour;          // the fill left, seen in a bar drawn after: 0 for solid 0,
+  bool interleaved;        // or solid / interleaved in this colour
+};
+
+const LeftStateCase LeftStateCases[] = {
+    {"0000", "0000", false, 14, 0, false},  // the square's fill, the colour of cell (5, 0)
+    {"a24x", "0000", false, 14, 2, false},  // interleaved 10, then solid 2 in the middle
+    {"a22x", "0000", false, 14, 10, true},
+    {"a22x", "c0bx", false, 14, 12, false},  // the object's fill over the map's
+    {"a22x", "90ex", false, 9, 10, true},    // the object's colour, the map's fill
+    {"a22x", "0000", true, 7, 0, false},     // stopped before any colour was set
+};
+
+TEST(RedrawGrid, LeavesTheDrawingStateOfTheCellsAsDrawn) {
+  for (const LeftStateCase& c : LeftStateCases) {
+    ResetEditorState();
+    MapDefines[1].DisplayCode = "e0ex";  // sets colour 14
+    MapDefines[2].DisplayCode = c.lastMap;
+    ObjectDefines[2].DisplayCode = c.lastObject;
+    MapPlane[CellIndex(5, 0)] = 1;
+    MapPlane[CellIndex(63, 0)] = 2;
+    ObjectPlane[CellIndex(63, 0)] = 2;
+    SetColour(7);
+    if (c.keyWaiting) KeyboardPushByte('x');
+    RedrawGrid();
+    KeyboardFlush();
+    EXPECT_EQ(CurrentColour(), c.colour) << c.lastMap << " " << c.lastObject;
+    Bar(600, 400, 607, 401);  // the fill left: row 400 is 0xCC when interleaved
+    const int expected[2] = {c.interleaved ? 0 : c.fillColour, c.fillColour};
+    EXPECT_EQ(PixelAt(600, 400), expected[1]) << c.lastMap << " " << c.lastObject;
+    EXPECT_EQ(PixelAt(602, 400), expected[0]) << c.lastMap << " " << c.lastObject;
+  }
+}
+
 TEST(RedrawGrid, StopsAtOnceWhenAKeyIsWaiting) {
   ResetEditorState();
   SetFill(SolidFill, 5);
