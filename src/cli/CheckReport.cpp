@@ -160,7 +160,10 @@ std::string ReportJson(const std::string& file, const std::string& game,
                     ",\n  \"limits\": {\"statics\": " + std::to_string(GameMaxStatics) +
                     ", \"actors\": " + std::to_string(GameMaxActors) +
                     ", \"doors\": " + std::to_string(GameMaxDoors) + "},\n  \"levels\": [\n";
-  for (size_t i = 0; i < levels.size(); ++i) out += (i ? ",\n" : "") + LevelJson(levels[i]);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (i > 0) out += ",\n";
+    out += LevelJson(levels[i]);
+  }
   out += "\n  ],\n  \"summary\": {\"levels\": " + std::to_string(t.levels) +
          ", \"quitting\": " + std::to_string(t.quitting) +
          ", \"errors\": " + std::to_string(t.errors) +

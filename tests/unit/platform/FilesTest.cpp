@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 
 #include "TestDirectory.h"
 #include "platform/Files.h"
@@ -216,8 +217,9 @@ TEST_F(FilesTest, MemoryFileReadsAsTheSameFileOnDisk) {
     ReadFileBlock(memory, a, 2);
     ReadFileBlock(disk, b, 2);
     const size_t count = ReadFileBlock(memory, a, 2);
+    ASSERT_LE(count, sizeof a);
     EXPECT_EQ(count, ReadFileBlock(disk, b, 2));
-    EXPECT_EQ(std::string(a, count), std::string(b, count));
+    EXPECT_EQ(std::string_view(a, count), std::string_view(b, count));
     CloseFile(memory);
     CloseFile(disk);
   }
