@@ -83,7 +83,11 @@ enum ObjectKind : uint8_t {
   KindStatic = 2,
   KindActor = 4,
   KindPastWolfStatics = 8,
+  KindExit = 16,              // IsExitObject
+  KindSpearExitTrigger = 32,  // EXITTILE in Spear of Destiny
 };
+
+static bool IsExitObject(int v, bool spear);
 
 static const std::array<uint8_t, 65536>& ObjectKinds(bool spear) {
   static const auto build = [](bool forSpear) {
@@ -96,6 +100,8 @@ static const std::array<uint8_t, 65536>& ObjectKinds(bool spear) {
       // WL_ACT1.C statinfo: Wolfenstein 3D's table ends at type 48 (value 71) and a
       // terminator; values 72-74 take the terminator or read past the table.
       if (!forSpear && In(v, LastWolfStatic + 1, 74)) k |= KindPastWolfStatics;
+      if (IsExitObject(v, forSpear)) k |= KindExit;
+      if (forSpear && v == ExitTile) k |= KindSpearExitTrigger;
       t[v] = k;
     }
     return t;
@@ -287,10 +293,22 @@ Finding AbsentLevelFinding(uint32_t directoryEntry) {
   return Make(FindingSeverity::Error, "absent", what, {});
 }
 
+// The marked cells (rows) in scan order for which keep holds.
+template <typename F>
+static std::vector<FindingCell> MarkedCellsWhere(const CellLines& marked, F keep) {
+  std::vector<FindingCell> cells;
+  for (int y = 0; y < PlaneSide; ++y) {
+    for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
+      const int x = std::countr_zero(bits);
+      if (keep(x, y)) cells.push_back({x, y});
+    }
+  }
+  return cells;
+}
+
 LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint16_t width,
                            uint16_t height, bool spear, bool withNames) {
   LevelCheck check;
-  check.mapCheck = CheckLevel(map, objects);
   const Scan s{map, objects};
   std::vector<Finding>& out = check.findings;
 
@@ -298,6 +316,7 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
   const auto zero = [](uint16_t v) { return v == 0; };
   if (std::all_of(map.begin(), map.end(), zero) &&
       std::all_of(objects.begin(), objects.end(), zero)) {
+    check.mapCheck = CheckLevel(map, objects);
     check.counts.actors = 1;
     out.push_back(Make(FindingSeverity::Warning, "empty",
                        "empty level: nothing in either plane, no start and no way out", {}));
@@ -313,54 +332,45 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
     out.push_back(f);
   }
 
-  std::vector<FindingCell> statics, actors, doors, starts;
+  std::vector<FindingCell> starts;
   std::map<int, std::vector<FindingCell>> pastWolfStatics, inWalls, pastAreas;
   std::vector<FindingCell> doorsWithoutSides;
   std::vector<FindingCell> exits, unusableSwitches, spearExitTriggers;
   const std::array<uint8_t, 65536>& kinds = ObjectKinds(spear);
-  bool zeros = false;
   // Most cells are a plain floor or a plain wall with nothing on them. A first pass in
   // the planes' memory order, with no branch and no table so that the compiler takes many
-  // cells at a time, marks the others (every cell with an object among them), which are
-  // then visited in the game's scan order, row by row. The same pass notes the passable
-  // cells for the walk from the start.
+  // cells at a time, marks the others, which are then visited in the game's scan order,
+  // row by row. The map check's cells (MapCheckSees) hold every empty cell, elevator
+  // switch, door and object, so the map check is gathered on the same visits. The same
+  // pass notes the passable cells for the walk from the start.
   std::array<uint8_t, PlaneCells> special, open;
   for (int i = 0; i < PlaneCells; ++i) {
     const uint16_t m = map[i], o = objects[i];  // 16 bits wide, eight cells a step
-    // Written with | rather than ||, which would branch.
-    special[i] = (m == 0) | (m == ElevatorTile) | IsDoor(m) | (m > LastAreaTile) | (o != 0);
+    special[i] = MapCheckSees(m, o) | (m > LastAreaTile);
     open[i] = IsPassable(m, o);
   }
   CellLines marked{}, passable;  // rows, columns
-  size_t markedCount = 0;
   for (int x = 0; x < PlaneSide; ++x) {
-    for (uint64_t bits = ColumnBits(&special[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
+    for (uint64_t bits = ColumnBits(&special[CellIndex(x, 0)]); bits != 0; bits &= bits - 1)
       marked[std::countr_zero(bits)] |= uint64_t{1} << x;
-      ++markedCount;
-    }
     passable[x] = ColumnBits(&open[CellIndex(x, 0)]);
   }
-  // Every static, actor and door is among the marked cells. Statics and actors lie mixed:
-  // each marked cell is written at the end of both lists and kept in the one it belongs
-  // to, with no branch on which that is.
-  statics.resize(markedCount);
-  actors.resize(markedCount);
-  size_t staticCount = 0, actorCount = 0;
-  doors.reserve(markedCount);
+  // Statics, actors and doors are counted here; their cells are gathered only for a
+  // finding that names them.
+  MapCheckTally tally;
+  LimitCounts& counts = check.counts;
   for (int y = 0; y < PlaneSide; ++y) {
     for (uint64_t bits = marked[y]; bits != 0; bits &= bits - 1) {
       const int x = std::countr_zero(bits);
       const int m = s.Map(x, y), o = s.Obj(x, y);
       const uint8_t kind = kinds[o];
-      if (m == 0 && !FloorCodeExempt(x, y)) zeros = true;
+      tally.Add(x, y, static_cast<uint16_t>(m), static_cast<uint16_t>(o));
       if (kind & KindStart) starts.push_back({x, y});
-      statics[staticCount] = {x, y};
-      staticCount += (kind & KindStatic) != 0;
+      counts.statics += (kind & KindStatic) != 0;
       if (kind & KindPastWolfStatics) pastWolfStatics[o].push_back({x, y});
-      actors[actorCount] = {x, y};
-      actorCount += (kind & KindActor) != 0;
+      counts.actors += (kind & KindActor) != 0;
       if (IsDoor(m)) {
-        doors.push_back({x, y});
+        ++counts.doors;
         // WL_ACT1.C SpawnDoor: an even (vertical) door marks the cells above and below it
         // as door sides, an odd (horizontal) one the cells left and right; the game draws
         // door-side walls there.
@@ -382,44 +392,45 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
         const bool usable = (x > 0 && IsPassable(s.Map(x - 1, y), s.Obj(x - 1, y))) ||
                             (x < PlaneSide - 1 && IsPassable(s.Map(x + 1, y), s.Obj(x + 1, y)));
         (usable ? exits : unusableSwitches).push_back({x, y});
-      } else if (IsExitObject(o, spear)) {
+      } else if (kind & KindExit) {
         exits.push_back({x, y});
-      } else if (spear && o == ExitTile) {
+      } else if (kind & KindSpearExitTrigger) {
         spearExitTriggers.push_back({x, y});
       }
     }
   }
-
-  statics.resize(staticCount);
-  actors.resize(actorCount);
+  check.mapCheck = tally.Results();
 
   // WL_PLAY.C InitActorList gives the player the first of MAXACTORS slots.
-  check.counts = {static_cast<int>(statics.size()), static_cast<int>(actors.size()) + 1,
-                  static_cast<int>(doors.size())};
+  ++counts.actors;
+  const auto kindAt = [&](int x, int y) { return kinds[s.Obj(x, y)]; };
 
   // WL_ACT1.C SpawnStatic: Quit ("Too many static objects!") once the list of MAXSTATS
   // entries is full, that is at the 400th static.
-  if (check.counts.statics >= GameMaxStatics) {
-    out.push_back(Make(FindingSeverity::Error, "statics",
-                       "too many static objects: the game holds 399 and quits at the 400th "
-                       "with \"Too many static objects!\"",
-                       statics));
+  if (counts.statics >= GameMaxStatics) {
+    out.push_back(Make(
+        FindingSeverity::Error, "statics",
+        "too many static objects: the game holds 399 and quits at the 400th "
+        "with \"Too many static objects!\"",
+        MarkedCellsWhere(marked, [&](int x, int y) { return (kindAt(x, y) & KindStatic) != 0; })));
   }
   // WL_PLAY.C GetNewActor: Quit ("GetNewActor: No free spots in objlist!") when all
   // MAXACTORS slots are taken, the player's among them.
-  if (check.counts.actors > GameMaxActors) {
-    Finding f = Make(FindingSeverity::Error, "actors",
-                     "too many actors: the game has 150 slots with the player's and quits with "
-                     "\"GetNewActor: No free spots in objlist!\"",
-                     actors);
-    f.count = check.counts.actors;
+  if (counts.actors > GameMaxActors) {
+    Finding f = Make(
+        FindingSeverity::Error, "actors",
+        "too many actors: the game has 150 slots with the player's and quits with "
+        "\"GetNewActor: No free spots in objlist!\"",
+        MarkedCellsWhere(marked, [&](int x, int y) { return (kindAt(x, y) & KindActor) != 0; }));
+    f.count = counts.actors;
     out.push_back(f);
   }
   // WL_ACT1.C SpawnDoor: Quit ("64+ doors on level!") when a 65th door is spawned.
-  if (check.counts.doors > GameMaxDoors) {
-    out.push_back(Make(FindingSeverity::Error, "doors",
-                       "too many doors: the game holds 64 and quits with \"64+ doors on level!\"",
-                       doors));
+  if (counts.doors > GameMaxDoors) {
+    out.push_back(
+        Make(FindingSeverity::Error, "doors",
+             "too many doors: the game holds 64 and quits with \"64+ doors on level!\"",
+             MarkedCellsWhere(marked, [&](int x, int y) { return IsDoor(s.Map(x, y)); })));
   }
 
   // WL_GAME.C ScanInfoPlane calls SpawnPlayer for every start; the last one wins.
@@ -434,7 +445,8 @@ LevelCheck CheckGameLimits(const TilePlane& map, const TilePlane& objects, uint1
                        starts));
   }
 
-  if (zeros) ZeroCellGroups(s, out);
+  // An empty cell outside the exempt ones is what fails the map check's floor codes.
+  if (!check.mapCheck.FloorCodesGood) ZeroCellGroups(s, out);
 
   for (auto& [value, cells] : pastAreas) {
     out.push_back(Make(FindingSeverity::Warning, "past-areas",

@@ -35,21 +35,7 @@ static bool IsSecret(int value) {
          value == 98;
 }
 
-bool FloorCodeExempt(int x, int y) {
-  return y == 0 || (x == 0 && y <= 8);
-}
-
-// What an object value counts as, for every 16-bit value, worked out once.
-enum ObjectCount : uint8_t {
-  CountsStart = 1,
-  CountsExit = 2,
-  CountsEnemy = 4,
-  CountsTreasure = 8,
-  CountsSecret = 16,
-  CountsSprite = 32,
-};
-
-static const std::array<uint8_t, 65536>& ObjectCounts() {
+const std::array<uint8_t, 65536>& MapCheckObjectCounts() {
   static const std::array<uint8_t, 65536> table = [] {
     std::array<uint8_t, 65536> t{};
     for (int value = 0; value < 65536; ++value) {
@@ -68,39 +54,8 @@ static const std::array<uint8_t, 65536>& ObjectCounts() {
   return table;
 }
 
-MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
+MapCheckResults MapCheckTally::Results() const {
   MapCheckResults r;
-  // The map plane: sums over every cell with no branch and no table, which the compiler
-  // takes many cells at a time (16-bit sums: a plane has 4096 cells); the same pass marks
-  // the cells that hold an object.
-  uint16_t doors = 0, switches = 0, emptyCells = 0;
-  std::array<uint8_t, PlaneCells> placed;
-  for (int i = 0; i < PlaneCells; ++i) {
-    const uint16_t mapValue = map[i];
-    switches += mapValue == 21;
-    doors += In(mapValue & 0xFF, 90, 105);
-    emptyCells += mapValue == 0;
-    placed[i] = objects[i] != 0;
-  }
-  // Empty cells are rare, and fine where exempt: only then are they looked at one by one.
-  bool floorCodesGood = true;
-  for (int x = 0; x < PlaneSide && emptyCells > 0; ++x) {
-    for (int y = 0; y < PlaneSide; ++y)
-      if (map[CellIndex(x, y)] == 0 && !FloorCodeExempt(x, y)) floorCodesGood = false;
-  }
-  // The objects through the table of what each value counts as (nothing for 0).
-  const std::array<uint8_t, 65536>& counts = ObjectCounts();
-  uint8_t seen = 0;
-  int enemies = 0, sprites = 0;
-  for (int x = 0; x < PlaneSide; ++x) {
-    for (uint64_t bits = ColumnBits(&placed[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
-      const uint8_t c = counts[objects[CellIndex(x, std::countr_zero(bits))]];
-      seen |= c;
-      enemies += (c & CountsEnemy) != 0;
-      sprites += (c & CountsSprite) != 0;
-    }
-  }
-  if (switches > 0) seen |= CountsExit;
   r.EnemyCount = enemies;
   r.SpriteCount = sprites;
   r.DoorCount = doors;
@@ -110,6 +65,22 @@ MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
   r.TreasureFound = seen & CountsTreasure;
   r.SecretFound = seen & CountsSecret;
   return r;
+}
+
+MapCheckResults CheckLevel(const TilePlane& map, const TilePlane& objects) {
+  // A pass with no branch and no table, which the compiler takes many cells at a time,
+  // marks the cells that count (most are plain walls and floors); only those are then
+  // looked at one by one.
+  std::array<uint8_t, PlaneCells> counted;
+  for (int i = 0; i < PlaneCells; ++i) counted[i] = MapCheckSees(map[i], objects[i]);
+  MapCheckTally tally;
+  for (int x = 0; x < PlaneSide; ++x) {
+    for (uint64_t bits = ColumnBits(&counted[CellIndex(x, 0)]); bits != 0; bits &= bits - 1) {
+      const int y = std::countr_zero(bits);
+      tally.Add(x, y, map[CellIndex(x, y)], objects[CellIndex(x, y)]);
+    }
+  }
+  return tally.Results();
 }
 
 std::array<MapCheckRow, MapCheckRowCount> MapCheckRows(const MapCheckResults& r) {

@@ -355,6 +355,49 @@ TEST(GameLimits, ZeroCellsAreGroupedByTheirArea) {
   EXPECT_FALSE(c.mapCheck.FloorCodesGood);
 }
 
+// The check gathers the map check on its own visits to the cells; the rows must be the
+// editor's for the same level, whatever the cells hold.
+TEST(GameLimits, MapCheckIsTheEditorsOnTheSameLevel) {
+  struct Case {
+    const char* what;
+    uint16_t map, object;  // put at (20, 20) of the playable level
+  };
+  const Case cases[] = {
+      {"door", 90, 0},
+      {"door value past the game's doors", 105, 0},
+      {"wall past the door values", 106, 0},
+      {"door by its low byte", 256 + 90, 0},
+      {"door by its low byte, the last", 0xFF00 + 105, 0},
+      {"no door by its low byte", 256 + 89, 0},
+      {"switch", 21, 0},
+      {"no switch above 255", 256 + 21, 0},
+      {"empty cell", 0, 0},
+      {"enemy on a wall", 1, 108},
+      {"sprite past 255", 108, 300},
+      {"secret", 108, 98},
+      {"treasure", 108, 52},
+      {"start by its low byte", 108, 256 + 19},
+      {"exit object", 108, 100},
+      {"highest values", 0xFFFF, 0xFFFF},
+  };
+  for (const Case& c : cases) {
+    Level level;
+    level.Map(20, 20, c.map);
+    level.Obj(20, 20, c.object);
+    level.Map(0, 5, 0);  // an exempt empty cell
+    const MapCheckResults editor = CheckLevel(level.map, level.objects);
+    const MapCheckResults check = Check(level).mapCheck;
+    EXPECT_EQ(check.DoorCount, editor.DoorCount) << c.what;
+    EXPECT_EQ(check.EnemyCount, editor.EnemyCount) << c.what;
+    EXPECT_EQ(check.SpriteCount, editor.SpriteCount) << c.what;
+    EXPECT_EQ(check.StartFound, editor.StartFound) << c.what;
+    EXPECT_EQ(check.ExitFound, editor.ExitFound) << c.what;
+    EXPECT_EQ(check.TreasureFound, editor.TreasureFound) << c.what;
+    EXPECT_EQ(check.SecretFound, editor.SecretFound) << c.what;
+    EXPECT_EQ(check.FloorCodesGood, editor.FloorCodesGood) << c.what;
+  }
+}
+
 TEST(GameLimits, ReportLinesAndJsonCarryTheSameFindings) {
   Level level;
   level.Doors(65);

@@ -66,6 +66,22 @@ TEST(MapCheck, SingleValues) {
   EXPECT_FALSE(CheckLevel(MapPlane, ObjectPlane).ExitFound) << "the whole value counts";
 }
 
+TEST(MapCheck, DoorsAreCountedByTheLowByteOfTheMapValue) {
+  struct Case {
+    uint16_t map;
+    int doors;
+  };
+  const Case cases[] = {{89, 0},           {90, 1},       {101, 1},      {105, 1},
+                        {106, 0},          {256 + 89, 0}, {256 + 90, 1}, {0xFF00 + 105, 1},
+                        {0xFF00 + 106, 0}, {0xFFFF, 0}};
+  for (const Case& c : cases) {
+    FilledLevel();
+    MapPlane[CellIndex(30, 30)] = c.map;
+    MapPlane[CellIndex(63, 63)] = c.map;
+    EXPECT_EQ(CheckLevel(MapPlane, ObjectPlane).DoorCount, 2 * c.doors) << c.map;
+  }
+}
+
 TEST(MapCheck, FloorCodeExemptions) {
   struct Case {
     int x, y;
