@@ -124,20 +124,11 @@ void DrawCell(int16_t cellX, int16_t cellY, const std::string& code) {
   }
 }
 
-// One cached block: the code it was painted from (its first four characters and its
-// length, all that DrawCell reads) and the block.
-struct GlyphSlot {
-  bool Filled = false;
-  bool Interleaved = false;  // phase 0 only: the code's block depends on the phase
-  uint32_t Characters = 0;
-  size_t Length = 0;
-  PixelBlock Block{};
-};
-
 // The interleaved fill is anchored to the screen: its pixels depend on the cell's column
 // modulo 8 and row modulo 2 (a cell is 7 pixels), so codes that use it are kept in 16
 // phases; every other code paints the same block in every cell and keeps phase 0 alone,
-// in a table of its own that stays small enough to stay in the cache.
+// in a table of its own that stays small enough to stay in the cache. A slot of phase 0
+// is marked Interleaved when its code's block depends on the phase.
 constexpr int GlyphPhases = 16;
 static GlyphSlot mapPhases[MapValueCount][GlyphPhases];  // slot 0 unused
 static GlyphSlot objectPhases[ObjectValueCount][GlyphPhases];
@@ -162,15 +153,29 @@ static bool UsesInterleave(const std::string& code) {
   return code.size() >= 3 && (code[2] == '2' || code[2] == '4');
 }
 
+// The mask of a row that paints its first seven pixels: a grid cell's square.
+constexpr uint64_t SevenPixels = 0x00FFFFFFFFFFFFFF;
+
 // The block of code in the cell of the given phase, painted by DrawCell itself into a
-// cell of that phase and taken back off the screen. Out of line: a redraw fills a slot
-// once, and the lookups that find theirs filled stay small.
+// cell of that phase and taken back off the screen, and its square form. Out of line: a
+// redraw fills a slot once, and the lookups that find theirs filled stay small.
 [[gnu::noinline]] static void FillSlot(GlyphSlot& slot, const std::string& code, int phase) {
   const int16_t cellX = static_cast<int16_t>(phase & 7);
   const int16_t cellY = static_cast<int16_t>(phase >> 3);
   BeginBlockCapture(GridLeft + CellSize * cellX, GridTop + CellSize * cellY);
   DrawCell(cellX, cellY, code);
-  slot.Block = EndBlockCapture();
+  const PixelBlock block = EndBlockCapture();
+  slot.Block = block;
+  uint64_t outside = block.Mask[7];
+  for (int r = 0; r < CellSize; ++r) {
+    outside |= block.Mask[r] & ~SevenPixels;
+    slot.Square[r] = (block.Pixels[r] | (block.Mask[r] & 0xF0F0F0F0F0F0F0F0)) & SevenPixels;
+  }
+  slot.InSquare = outside == 0;
+  // DrawCell sets only colours 0-15 and the solid and interleaved fills.
+  slot.Colour = static_cast<int8_t>(block.Colour);
+  slot.FillPattern = static_cast<int8_t>(block.FillPattern);
+  slot.FillColour = static_cast<int8_t>(block.FillColour);
   slot.Characters = FirstCharacters(code);
   slot.Length = code.size();
   slot.Filled = true;
@@ -184,8 +189,8 @@ static bool Holds(const GlyphSlot& slot, const std::string& code) {
 // the cell's phase. A phase slot is filled only while phase 0 holds the code, and the
 // phases are emptied whenever phase 0 takes another, so a filled phase always holds the
 // code of phase 0.
-[[gnu::noinline]] static const PixelBlock& RefillGlyph(GlyphSlot& phase0, GlyphSlot* phases,
-                                                       const std::string& code, int phase) {
+[[gnu::noinline]] static const GlyphSlot& RefillGlyph(GlyphSlot& phase0, GlyphSlot* phases,
+                                                      const std::string& code, int phase) {
   if (!Holds(phase0, code)) {
     FillSlot(phase0, code, 0);
     phase0.Interleaved = UsesInterleave(code);
@@ -193,40 +198,42 @@ static bool Holds(const GlyphSlot& slot, const std::string& code) {
       for (int p = 1; p < GlyphPhases; ++p) phases[p].Filled = false;
     }
   }
-  if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
+  if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0;
   GlyphSlot& slot = phases[phase];
   if (!Holds(slot, code)) FillSlot(slot, code, phase);
-  return slot.Block;
+  return slot;
 }
 
 // The slot of phase 0 is filled for every code seen; an interleaved code's other phases
 // live in phases (nullptr for the empty code of values beyond a table). A lookup that
 // finds its slot filled with the code does no more than compare it.
-static inline const PixelBlock& Glyph(GlyphSlot& phase0, GlyphSlot* phases, const std::string& code,
-                                      int cellX, int cellY) {
+static inline const GlyphSlot& Glyph(GlyphSlot& phase0, GlyphSlot* phases, const std::string& code,
+                                     int cellX, int cellY) {
   const int phase = (cellX & 7) | (cellY & 1) << 3;
   if (Holds(phase0, code)) {
-    if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0.Block;
-    if (Holds(phases[phase], code)) return phases[phase].Block;
+    if (!phase0.Interleaved || phase == 0 || phases == nullptr) return phase0;
+    if (Holds(phases[phase], code)) return phases[phase];
   }
   return RefillGlyph(phase0, phases, code, phase);
 }
 
 // A value beyond its table (of map values when map is set): the code the table gives it
 // is made for the call, out of line so that the lookups within a table need no frame for it.
-[[gnu::noinline]] static const PixelBlock& BeyondTableGlyph(bool map, uint16_t value) {
+[[gnu::noinline]] static const GlyphSlot& BeyondTableGlyph(bool map, uint16_t value) {
   return Glyph(noGlyph, nullptr, map ? MapCode(value) : ObjectCode(value), 0, 0);
 }
 
 const PixelBlock& MapGlyph(uint16_t value, int cellX, int cellY) {
-  if (value >= MapValueCount) return BeyondTableGlyph(true, value);
-  return Glyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX, cellY);
+  if (value >= MapValueCount) return BeyondTableGlyph(true, value).Block;
+  return Glyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX, cellY)
+      .Block;
 }
 
 const PixelBlock& ObjectGlyph(uint16_t value, int cellX, int cellY) {
-  if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
+  if (value >= ObjectValueCount) return BeyondTableGlyph(false, value).Block;
   return Glyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode, cellX,
-               cellY);
+               cellY)
+      .Block;
 }
 
 void CheckGlyphCodes() {
@@ -240,23 +247,23 @@ void CheckGlyphCodes() {
 
 // Glyph after CheckGlyphCodes: a filled slot holds the value's code (a filled phase
 // that of phase 0), so only an empty one is looked at further.
-static inline const PixelBlock& CheckedGlyph(GlyphSlot& phase0, GlyphSlot* phases,
-                                             const std::string& code, int cellX, int cellY) {
+static inline const GlyphSlot& CheckedGlyph(GlyphSlot& phase0, GlyphSlot* phases,
+                                            const std::string& code, int cellX, int cellY) {
   const int phase = (cellX & 7) | (cellY & 1) << 3;
   if (phase0.Filled) {
-    if (!phase0.Interleaved || phase == 0) return phase0.Block;
-    if (phases[phase].Filled) return phases[phase].Block;
+    if (!phase0.Interleaved || phase == 0) return phase0;
+    if (phases[phase].Filled) return phases[phase];
   }
   return RefillGlyph(phase0, phases, code, phase);
 }
 
-const PixelBlock& CheckedMapGlyph(uint16_t value, int cellX, int cellY) {
+const GlyphSlot& CheckedMapGlyph(uint16_t value, int cellX, int cellY) {
   if (value >= MapValueCount) return BeyondTableGlyph(true, value);
   return CheckedGlyph(mapGlyphs[value], mapPhases[value], MapDefines[value].DisplayCode, cellX,
                       cellY);
 }
 
-const PixelBlock& CheckedObjectGlyph(uint16_t value, int cellX, int cellY) {
+const GlyphSlot& CheckedObjectGlyph(uint16_t value, int cellX, int cellY) {
   if (value >= ObjectValueCount) return BeyondTableGlyph(false, value);
   return CheckedGlyph(objectGlyphs[value], objectPhases[value], ObjectDefines[value].DisplayCode,
                       cellX, cellY);

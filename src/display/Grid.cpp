@@ -106,34 +106,46 @@ struct GridFilter {
 };
 
 // A layer the filter hides: paints nothing and leaves the drawing state as it is.
-static const PixelBlock NoLayer = [] {
-  PixelBlock block{};
-  block.Colour = block.FillPattern = block.FillColour = -1;
-  return block;
+static const GlyphSlot NoLayer = [] {
+  GlyphSlot slot{};
+  slot.InSquare = true;
+  slot.Colour = slot.FillPattern = slot.FillColour = -1;
+  slot.Block.Colour = slot.Block.FillPattern = slot.Block.FillColour = -1;
+  return slot;
 }();
 // The drawing state a cell's square leaves: the solid fill in colour 0.
-static const PixelBlock SquareFill = [] {
-  PixelBlock block = NoLayer;
-  block.FillPattern = SolidFill;
-  block.FillColour = 0;
-  return block;
+static const GlyphSlot SquareFill = [] {
+  GlyphSlot slot = NoLayer;
+  slot.FillPattern = SolidFill;
+  slot.FillColour = 0;
+  return slot;
 }();
 
-// The drawing state that the cells drawn so far leave, as the blocks that set it: the
+// The drawing state that the cells drawn so far leave, as the slots that set it: the
 // colour of the latest layer that set one, and the fill of the last cell (its square's,
 // or that of its latest layer that set one). Kept as pointers chosen by selects, not
 // branches: which layers set colour or fill follows the level, and a branch on it would
 // be mispredicted from cell to cell.
 struct StateLeft {
-  const PixelBlock* Colour = &NoLayer;
-  const PixelBlock* Fill = &SquareFill;
+  const GlyphSlot* Colour = &NoLayer;
+  const GlyphSlot* Fill = &SquareFill;
 };
 
-// A cell composed and not yet drawn, with the drawing state that drawing it leaves.
+// A cell composed and not yet drawn, with the drawing state that drawing it leaves. A
+// cell whose layers both stay inside its square is its square alone (InSquare): the
+// first seven rows of Block's pixels, the rest of Block unset.
 struct ComposedCell {
   PixelBlock Block;
+  bool InSquare;
   StateLeft State;
 };
+
+// The pixel colours of the square form of a layer over the square form of the layer
+// under it (GlyphSlot::Square): a pixel is the upper one's where it paints (its high
+// nibble, shifted onto the low nibble, clears the lower one's), the lower one's elsewhere.
+static inline uint64_t SquareOver(uint64_t under, uint64_t over) {
+  return ((under & ~(over >> 4)) | over) & 0x000F0F0F0F0F0F0F;
+}
 
 // The cell's square cleared to 0, then its map and object layers as DrawCell paints
 // them (from the glyph cache), in one block. A block's pixels are 0 outside its mask, so
@@ -144,8 +156,8 @@ static void ComposeGridCell(int x, int y, const GridFilter& filter, StateLeft& s
   const int idx = CellIndex(x, y);
   const uint16_t m = MapPlane[idx];
   const uint16_t o = ObjectPlane[idx];
-  const PixelBlock* map = &NoLayer;
-  const PixelBlock* object = &NoLayer;
+  const GlyphSlot* map = &NoLayer;
+  const GlyphSlot* object = &NoLayer;
   if (filter.SingleItem) {
     if (filter.Mode == EditModeKind::MAP) {
       if (m == filter.MapValue) map = &CheckedMapGlyph(m, x, y);
@@ -158,15 +170,20 @@ static void ComposeGridCell(int x, int y, const GridFilter& filter, StateLeft& s
       object = &CheckedObjectGlyph(o, x, y);
   }
   PixelBlock& block = cell.Block;  // set field by field: zeroing it whole costs more here
-  for (int r = 0; r < 8; ++r) {
-    const uint64_t square = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
-    block.Pixels[r] = (map->Pixels[r] & ~object->Mask[r]) | object->Pixels[r];
-    block.Mask[r] = square | map->Mask[r] | object->Mask[r];
+  cell.InSquare = map->InSquare && object->InSquare;
+  if (cell.InSquare) {  // most cells: seven words read from each slot's first 64 bytes
+    for (int r = 0; r < CellSize; ++r)
+      block.Pixels[r] = SquareOver(map->Square[r], object->Square[r]);
+  } else {
+    for (int r = 0; r < 8; ++r) {
+      const uint64_t square = r < CellSize ? 0x00FFFFFFFFFFFFFF : 0;
+      block.Pixels[r] = (map->Block.Pixels[r] & ~object->Block.Mask[r]) | object->Block.Pixels[r];
+      block.Mask[r] = square | map->Block.Mask[r] | object->Block.Mask[r];
+    }
   }
-  block.Colour = block.FillPattern = block.FillColour = -1;
-  const PixelBlock* fill = map->FillPattern >= 0 ? map : &SquareFill;
+  const GlyphSlot* fill = map->FillPattern >= 0 ? map : &SquareFill;
   state.Fill = object->FillPattern >= 0 ? object : fill;
-  const PixelBlock* colour = map->Colour >= 0 ? map : state.Colour;
+  const GlyphSlot* colour = map->Colour >= 0 ? map : state.Colour;
   state.Colour = object->Colour >= 0 ? object : colour;
   cell.State = state;
 }
@@ -196,7 +213,12 @@ void RedrawGrid() {
   for (int y = PlaneSide - 1; y >= 0; --y) {
     for (int x = 0; x < PlaneSide; ++x) ComposeGridCell(x, y, filter, state, row[x]);
     for (int x = 0; x < PlaneSide; ++x) {
-      DrawPixelBlock(GridLeft + CellSize * x, GridTop + CellSize * y, row[x].Block);
+      const int left = GridLeft + CellSize * x, top = GridTop + CellSize * y;
+      if (row[x].InSquare) {
+        DrawSquareBlock(left, top, row[x].Block.Pixels);
+      } else {
+        DrawPixelBlock(left, top, row[x].Block);
+      }
       if (x == PlaneSide - 1 && y == 0) break;
       if (KeyWaiting()) {
         LeaveState(row[x].State);

@@ -243,6 +243,26 @@ void DrawPixelBlock(int x, int y, const PixelBlock& block) {
   }
 }
 
+void DrawSquareBlock(int x, int y, const uint64_t rows[7]) {
+  if (x < 0 || y < 0 || x + 8 > ScreenWidth || y + 7 > ScreenHeight) {
+    PixelBlock block{};
+    for (int r = 0; r < 7; ++r) {
+      block.Pixels[r] = rows[r] & SevenPixels;
+      block.Mask[r] = SevenPixels;
+    }
+    DrawPixelBlock(x, y, block);
+    return;
+  }
+  const uint32_t count = ++DrawCount;
+  for (int r = 0; r < 7; ++r) {
+    RowDrawCount[y + r] = count;
+    // As in DrawPixelBlock's square: eight bytes, the eighth put back as it was.
+    uint8_t* out = &Screen[y + r][x];
+    const uint64_t word = (rows[r] & SevenPixels) | uint64_t{out[7]} << 56;
+    std::memcpy(out, &word, 8);
+  }
+}
+
 // What a capture puts back.
 static struct {
   int x, y;

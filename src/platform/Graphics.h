@@ -60,6 +60,10 @@ struct PixelBlock {
 // Paints the masked pixels of block with its top-left at (x, y), as one drawing
 // operation; the block's drawing state is not applied.
 void DrawPixelBlock(int x, int y, const PixelBlock& block);
+// Paints a 7x7 square with its top-left at (x, y), row r's seven pixels from the low seven
+// bytes of rows[r] (the eighth byte is not used), as one drawing operation: what
+// DrawPixelBlock paints for a block whose mask is the square's.
+void DrawSquareBlock(int x, int y, const uint64_t rows[7]);
 // Drawing that leaves no trace: between the two calls, operations draw as usual, and
 // EndBlockCapture returns what they painted into the 8x8 block at (x, y) and the drawing
 // state they set, then puts the block's pixels, the drawing state, DrawCount and the row

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/Font.h"
 #include "platform/Graphics.h"
@@ -125,6 +126,41 @@ TEST(Graphics, DrawCountFollowsEveryOperation) {
   Bar(700, 10, 800, 20);
   EXPECT_EQ(DrawCount, before + 2);
   EXPECT_EQ(CountColour(0), ScreenWidth * ScreenHeight);
+}
+
+// A square block against the same square as a masked block, on a patterned screen, at
+// places inside and across every edge: the same pixels, count and row marks. Row r of
+// the square has colours r+1 .. r+7 and an eighth byte that must not be painted.
+TEST(Graphics, ASquareBlockPaintsWhatTheSameMaskedBlockPaints) {
+  uint64_t rows[7];
+  PixelBlock block{};
+  for (int r = 0; r < 7; ++r) {
+    rows[r] = uint64_t{0x0F} << 56;
+    for (int c = 0; c < 7; ++c) rows[r] |= uint64_t((r + c + 1) & 15) << (8 * c);
+    block.Pixels[r] = rows[r] & 0x00FFFFFFFFFFFFFF;
+    block.Mask[r] = 0x00FFFFFFFFFFFFFF;
+  }
+  const int places[][2] = {{6, 6},   {632, 100}, {633, 100}, {634, 473}, {20, 474},
+                           {-3, -2}, {-7, 10},   {640, 479}, {-20, -20}};
+  for (const auto& place : places) {
+    std::vector<uint8_t> screens[2];
+    std::vector<uint32_t> marks[2];
+    uint32_t counts[2];  // operations counted by the draw
+    for (int way = 0; way < 2; ++way) {
+      ClearScreen();
+      SetFill(InterleaveFill, 9);
+      Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
+      const uint32_t before = DrawCount;
+      if (way == 0) DrawSquareBlock(place[0], place[1], rows);
+      if (way == 1) DrawPixelBlock(place[0], place[1], block);
+      screens[way].assign(&Screen[0][0], &Screen[0][0] + sizeof Screen);
+      for (uint32_t mark : RowDrawCount) marks[way].push_back(DrawCount - mark);
+      counts[way] = DrawCount - before;
+    }
+    EXPECT_TRUE(screens[0] == screens[1]) << place[0] << ", " << place[1];
+    EXPECT_TRUE(marks[0] == marks[1]) << place[0] << ", " << place[1];
+    EXPECT_EQ(counts[0], counts[1]) << place[0] << ", " << place[1];
+  }
 }
 
 TEST(Graphics, OpenClearsTheScreen) {
