@@ -254,8 +254,10 @@ void DrawSquareBlock(int x, int y, const uint64_t rows[7]) {
     return;
   }
   const uint32_t count = ++DrawCount;
+  // The marks first, in a loop of their own that the compiler writes in wide stores.
+  uint32_t* const marks = &RowDrawCount[y];
+  for (int r = 0; r < 7; ++r) marks[r] = count;
   for (int r = 0; r < 7; ++r) {
-    RowDrawCount[y + r] = count;
     // As in DrawPixelBlock's square: eight bytes, the eighth put back as it was.
     uint8_t* out = &Screen[y + r][x];
     const uint64_t word = (rows[r] & SevenPixels) | uint64_t{out[7]} << 56;
