@@ -308,7 +308,7 @@ TEST(CarmackExpand, LongPlanesOfRandomCodesExpandWordByWord) {
           if (source.back() == 0xA7 || source.back() == 0xA8) source.back() = 0;
       }
     }
-    source.resize(source.size() - random() % 3);  // maybe a code cut off at the end
+    source.erase(source.end() - random() % 3, source.end());  // maybe a code cut off at the end
     SCOPED_TRACE("round " + std::to_string(round));
     const PlaneBlock result = CarmackExpand(Block(source));
     ASSERT_EQ(Words(result.Data), ExpandWordByWord(source));
