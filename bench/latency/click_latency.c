@@ -16,28 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double Now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static Window FindWindow(Display* d, Window w, const char* name) {
-  char* title = NULL;
-  if (XFetchName(d, w, &title) && title) {
-    int match = strcmp(title, name) == 0;
-    XFree(title);
-    if (match) return w;
-  }
-  Window root, parent, *kids = NULL;
-  unsigned n = 0;
-  Window found = 0;
-  if (XQueryTree(d, w, &root, &parent, &kids, &n)) {
-    for (unsigned i = 0; i < n && !found; i++) found = FindWindow(d, kids[i], name);
-    if (kids) XFree(kids);
-  }
-  return found;
-}
+#include "XProbe.h"
 
 static unsigned long PixelAt(Display* d, Window w, int x, int y) {
   XImage* image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);

@@ -2,7 +2,8 @@
  * picture turns non-black, seen through XDamage. Two ways to start the clock:
  *   first_frame key NAME X Y          presses Return (XTest) in the window named NAME
  *   first_frame exec NAME X Y CMD...  starts CMD, which opens the window named NAME
- * Prints the milliseconds. Build: cc -O2 first_frame.c -o first_frame -lX11 -lXtst -lXdamage */
+ * Prints the milliseconds.
+ * Build: cc -O2 -I../../tools/x11 first_frame.c -o first_frame -lX11 -lXtst -lXdamage */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -15,28 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double Now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static Window FindWindow(Display* d, Window w, const char* name) {
-  char* title = NULL;
-  if (XFetchName(d, w, &title) && title) {
-    int match = strcmp(title, name) == 0;
-    XFree(title);
-    if (match) return w;
-  }
-  Window root, parent, *kids = NULL;
-  unsigned n = 0;
-  Window found = 0;
-  if (XQueryTree(d, w, &root, &parent, &kids, &n)) {
-    for (unsigned i = 0; i < n && !found; i++) found = FindWindow(d, kids[i], name);
-    if (kids) XFree(kids);
-  }
-  return found;
-}
+#include "XProbe.h"
 
 static int errors = 0;
 static int IgnoreErrors(Display* d, XErrorEvent* e) {

@@ -11,22 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static Window FindWindow(Display* d, Window w, const char* name) {
-  char* title = NULL;
-  if (XFetchName(d, w, &title) && title) {
-    int match = strcmp(title, name) == 0;
-    XFree(title);
-    if (match) return w;
-  }
-  Window root, parent, *kids = NULL;
-  unsigned n = 0;
-  Window found = 0;
-  if (XQueryTree(d, w, &root, &parent, &kids, &n)) {
-    for (unsigned i = 0; i < n && !found; i++) found = FindWindow(d, kids[i], name);
-    if (kids) XFree(kids);
-  }
-  return found;
-}
+#include "XProbe.h"
 
 int main(int argc, char** argv) {
   if (argc != 7) return fprintf(stderr, "usage: pointer_moves NAME X1 Y1 X2 Y2 SECONDS\n"), 2;

@@ -12,9 +12,9 @@ build=$(cd "${1:-$here/../../build}" && pwd)
 idle_seconds=${IDLE_SECONDS:-20}
 move_seconds=${MOVE_SECONDS:-5}
 tools=$(mktemp -d)
-cc -O2 -Wall "$here/click_latency.c" -o "$tools/click_latency" -lX11 -lXtst -lXdamage
-cc -O2 -Wall "$here/first_frame.c" -o "$tools/first_frame" -lX11 -lXtst -lXdamage
-cc -O2 -Wall "$here/pointer_moves.c" -o "$tools/pointer_moves" -lX11 -lXtst
+cc -O2 -Wall -I"$here/../../tools/x11" "$here/click_latency.c" -o "$tools/click_latency" -lX11 -lXtst -lXdamage
+cc -O2 -Wall -I"$here/../../tools/x11" "$here/first_frame.c" -o "$tools/first_frame" -lX11 -lXtst -lXdamage
+cc -O2 -Wall -I"$here/../../tools/x11" "$here/pointer_moves.c" -o "$tools/pointer_moves" -lX11 -lXtst
 # shellcheck disable=SC2046
 cc -O2 -Wall "$here/bare_sdl.c" -o "$tools/bare_sdl" $(pkg-config --cflags --libs sdl2)
 . "$here/lib.sh" "$build"

@@ -33,15 +33,8 @@ int main(int argc, char** argv) {
       ->type_name("N[,M...]");
   app.add_flag("--json", json, "write the report as JSON");
   app.add_flag("-q,--quiet", quiet, "leave out the notes: only errors, warnings and the summary");
-  app.set_version_flag("--version", ProgramVersionLine(Program));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);
-    FailWith(Program, e.what());
-    std::fprintf(stderr, "Run %s --help for the options.\n", Program);
-    return ExitUsage;
-  }
+  if (const int status = ParseProgramArguments(app, Program, argc, argv); status >= 0)
+    return status;
 
   bool definesLoaded = false;
   std::string error;

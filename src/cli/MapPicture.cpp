@@ -3,8 +3,6 @@
 // laid out on a sheet and written as paletted PNG files.
 #include "cli/MapPicture.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -24,6 +22,7 @@
 #include "gamedata/Planes.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"
+#include "platform/PalettePng.h"
 #include "reports/Statistics.h"
 
 void StartPictureScreen() {
@@ -133,41 +132,13 @@ bool WritePng(const std::string& path, const Picture& picture, std::string& erro
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  if (!WritePalettePng(out, picture.width, picture.height, picture.pixels.data(),
+                       PngSpeed::Quick)) {
     std::fclose(out);
     std::remove(temp.c_str());
     error = "cannot write " + path + ": PNG encoding failed";
     return false;
   }
-  png_init_io(png, out);
-  // Pictures of 4-bit colour numbers compress well even at a fast zlib level; rows are
-  // stored unfiltered, as filters rarely help palette pictures.
-  png_set_compression_level(png, 2);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, picture.width, picture.height, 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[16];
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = VgaPalette[i];
-    colours[i] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
-                  static_cast<png_byte>(rgb)};
-  }
-  png_set_PLTE(png, info, colours, 16);
-  png_write_info(png, info);
-  std::vector<png_byte> row((picture.width + 1) / 2);
-  for (int y = 0; y < picture.height; ++y) {
-    const uint8_t* from = &picture.pixels[static_cast<size_t>(y) * picture.width];
-    for (int x = 0; x + 1 < picture.width; x += 2)
-      row[x / 2] = static_cast<png_byte>((from[x] & 0x0F) << 4 | (from[x + 1] & 0x0F));
-    if (picture.width % 2)
-      row.back() = static_cast<png_byte>((from[picture.width - 1] & 0x0F) << 4);
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
   const bool flushed = std::fflush(out) == 0;
   const int closeFailed = std::fclose(out);
   if (!flushed || closeFailed != 0) {

@@ -1,6 +1,8 @@
 // Shared pieces of the command-line programs' argument handling.
 #include "cli/ProgramArguments.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -32,4 +34,17 @@ int FailWith(const std::string& program, const std::string& message) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
   return ExitUsage;
+}
+
+int ParseProgramArguments(CLI::App& app, const std::string& program, int argc, char** argv) {
+  app.set_version_flag("--version", ProgramVersionLine(program));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);
+    FailWith(program, e.what());
+    std::fprintf(stderr, "Run %s --help for the options.\n", program.c_str());
+    return ExitUsage;
+  }
+  return -1;
 }

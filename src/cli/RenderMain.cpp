@@ -57,15 +57,8 @@ int main(int argc, char** argv) {
   app.add_flag("--sheet", sheet,
                "one picture of all the levels side by side with their numbers and names "
                "(sheet.png) instead of one file a level");
-  app.set_version_flag("--version", ProgramVersionLine(Program));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);
-    FailWith(Program, e.what());
-    std::fprintf(stderr, "Run %s --help for the options.\n", Program);
-    return ExitUsage;
-  }
+  if (const int status = ParseProgramArguments(app, Program, argc, argv); status >= 0)
+    return status;
 
   std::error_code ec;
   const fs::path out = fs::absolute(outDir, ec).lexically_normal();

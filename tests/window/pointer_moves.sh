@@ -16,7 +16,7 @@ for header in X11/extensions/XTest.h X11/extensions/Xdamage.h; do
   fi
 done
 QUIET="$WORK/quiet_moves"
-cc -O2 -Wall "$(dirname "$0")/quiet_moves.c" -o "$QUIET" -lX11 -lXtst -lXdamage ||
+cc -O2 -Wall -I"$(dirname "$0")/../../tools/x11" "$(dirname "$0")/quiet_moves.c" -o "$QUIET" -lX11 -lXtst -lXdamage ||
   fail "the XTest/XDamage helper does not build"
 GAME="$WORK/game"
 make_game "$GAME"

@@ -4,7 +4,7 @@
  * after them (XDamage). Exit 0 when that frame already shows the last move's change;
  * 1 when it still shows the old picture, i.e. a frame was presented for the moves before.
  * Usage: quiet_moves NAME X Y W H POINT... LAST  (picture pixels; points as "x,y")
- * Build: cc -O2 quiet_moves.c -o quiet_moves -lX11 -lXtst -lXdamage */
+ * Build: cc -O2 -I../../tools/x11 quiet_moves.c -o quiet_moves -lX11 -lXtst -lXdamage */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -15,28 +15,7 @@
 #include <string.h>
 #include <time.h>
 
-static double Now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static Window FindWindow(Display* d, Window w, const char* name) {
-  char* title = NULL;
-  if (XFetchName(d, w, &title) && title) {
-    int match = strcmp(title, name) == 0;
-    XFree(title);
-    if (match) return w;
-  }
-  Window root, parent, *kids = NULL;
-  unsigned n = 0;
-  Window found = 0;
-  if (XQueryTree(d, w, &root, &parent, &kids, &n)) {
-    for (unsigned i = 0; i < n && !found; i++) found = FindWindow(d, kids[i], name);
-    if (kids) XFree(kids);
-  }
-  return found;
-}
+#include "XProbe.h"
 
 static int scale, ox, oy;
 

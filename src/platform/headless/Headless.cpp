@@ -1,7 +1,6 @@
 // The headless backend: the screen stays in memory and input comes from the session
 // script, replayed on idle polls: a command is applied once the editor has taken in
 // the one before, so the same script gives the same run on every machine.
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "platform/Idle.h"
 #include "platform/Keyboard.h"
 #include "platform/MouseDriver.h"
+#include "platform/PalettePng.h"
 #include "platform/headless/Script.h"
 
 // A command waits this many idle polls in a row to be taken in before the run is
@@ -73,37 +73,14 @@ static uint8_t ShownPixel(int x, int y) {
 }
 
 static void WriteScreenshot(const std::string& file) {
+  const int width = ShownWidth(), height = ShownHeight();
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = ShownPixel(x, y);
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) FailOutput(file);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
-    FailOutput(file);
-  }
-  png_init_io(png, out);
-  int width = ShownWidth(), height = ShownHeight();
-  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[16];
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = VgaPalette[i];
-    colours[i] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
-                  static_cast<png_byte>(rgb)};
-  }
-  png_set_PLTE(png, info, colours, 16);
-  png_write_info(png, info);
-  std::vector<png_byte> row(width / 2);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; x += 2) {
-      row[x / 2] = static_cast<png_byte>(ShownPixel(x, y) << 4 | ShownPixel(x + 1, y));
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fclose(out) != 0) FailOutput(file);
+  const bool written = WritePalettePng(out, width, height, pixels.data(), PngSpeed::Default);
+  if (std::fclose(out) != 0 || !written) FailOutput(file);
 }
 
 static void WriteBytes(const std::string& file, const void* data, size_t size) {
