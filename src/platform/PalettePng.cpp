@@ -6,8 +6,7 @@
 
 #include "platform/Graphics.h"
 
-bool WritePalettePng(std::FILE* out, int width, int height, const uint8_t* pixels,
-                     PngSpeed speed) {
+bool WritePalettePng(std::FILE* out, int width, int height, const uint8_t* pixels, PngSpeed speed) {
   std::vector<png_byte> row((width + 1) / 2);  // made before libpng can jump back here
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

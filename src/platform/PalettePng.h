@@ -10,5 +10,4 @@ enum class PngSpeed {
 
 // Writes width x height colour numbers (0-15, row by row) to out, which stays open.
 // false when libpng fails.
-bool WritePalettePng(std::FILE* out, int width, int height, const uint8_t* pixels,
-                     PngSpeed speed);
+bool WritePalettePng(std::FILE* out, int width, int height, const uint8_t* pixels, PngSpeed speed);
